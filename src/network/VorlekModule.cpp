@@ -1,0 +1,3 @@
+#include "network/VorlekModule.h"
+
+VorlekModule::VorlekModule(FormView& view) : DataMemo(42), view_(view) {}

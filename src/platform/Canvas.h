@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+
+enum class BrushStyle { bsSolid, bsClear };
+enum class PenMode { pmCopy };
+
+struct TPen {
+  ::Color Color = clBlack;
+  int Width = 1;
+  PenMode Mode = PenMode::pmCopy;
+};
+
+struct TBrush {
+  // Setting a colour makes the brush solid again, as the old canvas did.
+  void SetColor(Color c) {
+    color = c;
+    style = BrushStyle::bsSolid;
+  }
+  void SetStyle(BrushStyle s) { style = s; }
+  Color color = clWhite;
+  BrushStyle style = BrushStyle::bsSolid;
+};
+
+struct TFont {
+  int Size = 9;  // points
+};
+
+// The drawing surface of a paint box, with the old canvas's semantics.
+// Coordinates are pixels; boxes are given by two corners, right and bottom
+// exclusive. Pen, brush and font are read at the time of each call.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  // Fills the rectangle with the brush colour.
+  virtual void FillRect(int left, int top, int right, int bottom) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the pen position to (x, y), which becomes the pen position.
+  virtual void LineTo(int x, int y) = 0;
+  // Outline with the pen, filled with the brush when it is solid.
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  // An arc of the ellipse inscribed in the box (corners in either order),
+  // counter-clockwise on the screen from the ray through (x3, y3) to the ray
+  // through (x4, y4), both from the box's centre; equal rays give the whole
+  // ellipse.
+  virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+  // Text with its top-left corner at (x, y); on a brush-coloured background
+  // when the brush is solid, transparent when it is clear.
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // The whole bitmap with its top-left corner at (x, y).
+  virtual void Draw(int x, int y, const Bitmap& bitmap) = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/Dialogs.h"
+
+// The fields of the main window that the program reads and writes.
+enum class Field {
+  Edit1, Edit2, Edit3, Edit4,  // value rows of positions 1..3 and the load
+  Edit5, Edit6, SWRedit,       // readouts of Z_in and the SWR
+  FoEdit, FreqText, ZnEdit,    // design frequency, analysis frequency, Z norm
+  MuisPosEdit, RhoEdit         // readout under the mouse
+};
+constexpr int kFieldCount = 12;
+
+// The paint boxes of the schematic.
+enum class Box { PaintBox1, PaintBox2, PaintBox3, ZlBox, ZinBox };
+
+// What the program's logic needs of the main window. The Qt form implements it
+// with real widgets and dialogs; tests use a fake that records and answers.
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  virtual std::string Text(Field f) const = 0;
+  // Writing FoEdit does not call FoEditChange: the logic does that itself.
+  virtual void SetText(Field f, const std::string& text) = 0;
+  virtual Color FontColor(Field f) const = 0;
+  virtual void SetFontColor(Field f, Color c) = 0;
+  virtual bool Focused(Field f) const = 0;
+  virtual void SetFocus(Field f) = 0;
+
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+
+  // The window sized to the screen and the chart box made the largest square
+  // beside the schematic; the chart canvas takes the new size.
+  virtual void LayOutWindow() = 0;
+
+  virtual Canvas& ChartCanvas() = 0;
+  virtual Canvas& BoxCanvas(Box b) = 0;
+
+  // Frequency bar; none of these notifies the scroll handler.
+  virtual void SetScrollBarRange(int min, int max, int largeChange, int smallChange) = 0;
+  virtual void SetScrollPosition(int position) = 0;
+  virtual int ScrollPosition() const = 0;
+
+  // Modal dialogs. InputBox returns the default text on Cancel; its text holds
+  // at most 255 characters.
+  virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                               const std::string& defaultText) = 0;
+  virtual ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
+  // File dialogs; fileName holds the initial name and receives the chosen path.
+  virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
+  virtual bool ExecuteSaveDialog(std::string& fileName) = 0;
+};
