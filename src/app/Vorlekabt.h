@@ -1,0 +1,11 @@
+#pragma once
+#include <QDialog>
+
+// The About box: program name, version, where to report problems, OK.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+};
+
+extern TAboutBox* AboutBox;
