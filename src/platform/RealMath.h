@@ -11,7 +11,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // infinity or a value outside the int range raises EInvalidOp instead of
 // being converted (which would be undefined behaviour).
 inline int Round(double x) {
-  if (!(x > -2147483648.5 && x < 2147483647.5)) throw EInvalidOp();
+  if (!(x >= -2147483648.5 && x < 2147483647.5)) throw EInvalidOp();
   return static_cast<int>(std::nearbyint(x));  // default FP mode: to even
 }
 

@@ -10,7 +10,7 @@ class RecordingCanvas : public Canvas {
  public:
   enum class Op { FillRect, MoveTo, LineTo, Ellipse, Arc, TextOut, Draw };
   struct Call {
-    Op op;
+    Op op = Op::MoveTo;
     int a[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     std::string text;
     const Bitmap* bitmap = nullptr;
@@ -63,7 +63,8 @@ class RecordingCanvas : public Canvas {
 
  private:
   void Add(Op op, std::initializer_list<int> args) {
-    Call c{op};
+    Call c;
+    c.op = op;
     int i = 0;
     for (int v : args) c.a[i++] = v;
     c.pen = Pen;
