@@ -1,0 +1,351 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "network/Kinds.h"
+#include "platform/RealMath.h"
+#include "schematic/SchematicFixture.h"
+
+namespace {
+
+const std::string kBadElement = "Dit is geen juiste waarde voor dit element";
+const std::string kPrompt = "Geef (nieuwe) waarde";
+
+using ValueEntry = SchematicTest;
+
+TEST_F(ValueEntry, EnterAsksTheKindAndRebuildsTheRow) {
+  struct Case {
+    int kind;
+    std::string typed;
+    std::string caption;
+    std::string row;
+    double value;
+  } cases[] = {
+      {kSerieCondensator, "25", "Serie condensator (pF) ", " Serie condensator 25 pF", 25},
+      {kParallelCondensator, "4.7", "Parallel condensator (pF) ", " Parallel condensator 4.7 pF", 4.7},
+      {kSerieSpoel, "0.1", "Serie spoel (uH) ", " Serie spoel 0.1 uH", 0.1},
+      {kParallelSpoel, "1e-3", "Parallel spoel (uH) ", " Parallel spoel 1e-3 uH", 1e-3},
+      {kSerieWeerstand, "0", "Serie weerstand (ohm) ", " Serie weerstand 0 ohm", 0},
+      {kParallelWeerstand, " 33 ", "Parallel weerstand (ohm) ", " Parallel weerstand  33  ohm", 33},
+      // No range check: a negative capacitance is taken silently.
+      {kSerieCondensator, "-10", "Serie condensator (pF) ", " Serie condensator -10 pF", -10},
+  };
+  for (const Case& c : cases) {
+    m.ElementKinds[2] = c.kind;
+    m.ElementTexts[2] = "7";
+    view.prompts.clear();
+    view.answers = {c.typed};
+    m.EditKeyPress(Field::Edit2, '\r');
+    ASSERT_EQ(view.prompts.size(), 1u) << c.caption;
+    EXPECT_EQ(view.prompts[0].caption, c.caption);
+    EXPECT_EQ(view.prompts[0].prompt, kPrompt);
+    EXPECT_EQ(view.prompts[0].defaultText, "7");
+    EXPECT_EQ(m.ElementTexts[2], c.typed);
+    EXPECT_EQ(view.Text(Field::Edit2), c.row);
+    EXPECT_DOUBLE_EQ(m.ElementValues[2], c.value) << c.caption;
+    EXPECT_TRUE(Evaluated());
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(ValueEntry, LineAsksLengthAndImpedanceAndSetsFo) {
+  view.answers = {"200"};
+  m.FreqButtonClick();
+  m.ElementKinds[3] = kTransmissielijn;
+  m.ElementTexts[3] = "0.1";
+  view.prompts.clear();
+  view.answers = {"0.25", "75"};
+  m.EditKeyPress(Field::Edit3, '\r');
+  ASSERT_EQ(view.prompts.size(), 2u);
+  EXPECT_EQ(view.prompts[0].caption, "Transmissielijn (lambda) ");
+  EXPECT_EQ(view.prompts[1].caption, "Lijn Impedantie (ohm)");
+  EXPECT_EQ(view.prompts[1].prompt, kPrompt);
+  EXPECT_EQ(view.prompts[1].defaultText, "0");  // the shared text after the reset
+  EXPECT_EQ(view.Text(Field::Edit3), "75 ohm lijn.  Lengte 0.25 lambda");
+  EXPECT_DOUBLE_EQ(m.ElementValues[3], 0.25);
+  EXPECT_DOUBLE_EQ(m.LineZ0[3], 75);
+  EXPECT_EQ(view.Text(Field::FoEdit), "200");
+  EXPECT_DOUBLE_EQ(m.FoOmega, 200 * kTwoPi * 1e6);
+
+  // The next line offers the impedance last typed, whatever its own LineZ0.
+  m.ElementKinds[1] = kTransmissielijn;
+  m.LineZ0[1] = 50;
+  view.prompts.clear();
+  view.answers = {FakeView::kCancel, FakeView::kCancel};
+  m.EditKeyPress(Field::Edit1, '\r');
+  ASSERT_EQ(view.prompts.size(), 2u);
+  EXPECT_EQ(view.prompts[1].defaultText, "75");
+  EXPECT_DOUBLE_EQ(m.LineZ0[1], 75);
+  EXPECT_EQ(view.Text(Field::Edit1), "75 ohm lijn.  Lengte 0 lambda");
+}
+
+TEST_F(ValueEntry, LoadRowShowsTheTextsWithTheSignOfTheNumber) {
+  struct Case {
+    std::string re, im, row;
+    double reValue, imValue;
+    bool rejected;
+  } cases[] = {
+      {"50", "25", " 50 +25 j ohm", 50, 25, false},
+      {"50", "-25", " 50 -25 j ohm", 50, -25, false},
+      {"50", "0", " 50 +0 j ohm", 50, 0, false},
+      // Within 1e-12 of zero the reactance counts as not negative.
+      {"50", "-1e-13", " 50 +-1e-13 j ohm", 50, -1e-13, false},
+      // The real part converts before the imaginary part fails; the sign comes
+      // from the imaginary number kept from before (-5).
+      {"60", "abc", " 60 abc j ohm", 60, -5, true},
+  };
+  for (const Case& c : cases) {
+    m.ZLoadRe = 1;
+    m.ZLoadIm = -5;
+    m.ZLoadReText = "1";
+    m.ZLoadImText = "-5";
+    view.prompts.clear();
+    view.messages.clear();
+    view.answers = {c.re, c.im};
+    m.ZlBoxClick();
+    ASSERT_EQ(view.prompts.size(), 2u);
+    EXPECT_EQ(view.prompts[0].caption, "Z load  reele deel (ohm) ");
+    EXPECT_EQ(view.prompts[0].defaultText, "1");
+    EXPECT_EQ(view.prompts[1].caption, "Z load  imaginaire deel (ohm) ");
+    EXPECT_EQ(view.prompts[1].prompt, kPrompt);
+    EXPECT_EQ(view.prompts[1].defaultText, "-5");
+    EXPECT_EQ(view.Text(Field::Edit4), c.row);
+    EXPECT_DOUBLE_EQ(m.ZLoadRe, c.reValue) << c.row;
+    EXPECT_DOUBLE_EQ(m.ZLoadIm, c.imValue) << c.row;
+    EXPECT_EQ(view.messages.size(), c.rejected ? 1u : 0u) << c.row;
+    EXPECT_TRUE(Evaluated());
+  }
+}
+
+TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
+  struct Case {
+    char separator;
+    std::string typed, stored;
+    bool accepted;
+    double value;
+  } cases[] = {
+      {',', "1.5", "1,5", true, 1.5},
+      {',', "1,5", "1,5", true, 1.5},
+      {'.', "1.5", "1.5", true, 1.5},
+      {'.', "1,5", "1,5", false, 0},
+      // Only the first point is turned.
+      {',', "1.2.3", "1,2.3", false, 0},
+      // With '.' the retry still turns the point, although it was not the fault.
+      {'.', "1.2.3", "1,2.3", false, 0},
+      {',', "abc", "abc", false, 0},
+  };
+  for (const Case& c : cases) {
+    DecimalSeparator = c.separator;
+    m.ElementKinds[1] = kSerieCondensator;
+    m.ElementValues[1] = 25;
+    view.messages.clear();
+    view.answers = {c.typed};
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_EQ(m.ElementTexts[1], c.stored) << c.separator << " " << c.typed;
+    EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator " + c.stored + " pF");
+    EXPECT_DOUBLE_EQ(m.ElementValues[1], c.accepted ? c.value : 25) << c.separator << " " << c.typed;
+    EXPECT_EQ(MessageTexts(),
+              c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kBadElement});
+    EXPECT_TRUE(Evaluated()) << "the evaluation runs after a rejected text too";
+  }
+}
+
+TEST_F(ValueEntry, RetryLeavesTheTextsOfOtherPositionsAlone) {
+  // A valid load and line typed with the '.' separator.
+  view.answers = {"50", "0.5"};
+  m.ZlBoxClick();
+  m.ElementKinds[2] = kTransmissielijn;
+  view.answers = {"0.1", "75.5"};
+  m.EditKeyPress(Field::Edit2, '\r');
+  ASSERT_TRUE(view.messages.empty());
+
+  // One mistyped element value elsewhere.
+  m.ElementKinds[1] = kSerieSpoel;
+  view.answers = {"0.1x"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+  EXPECT_EQ(m.ElementTexts[1], "0,1x");
+  EXPECT_EQ(m.ZLoadImText, "0.5");
+  EXPECT_EQ(m.LineZ0Text, "75.5");
+
+  // Both still convert.
+  view.messages.clear();
+  m.ParseElementText(4);
+  m.ParseElementText(2);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_DOUBLE_EQ(m.ZLoadIm, 0.5);
+  EXPECT_DOUBLE_EQ(m.LineZ0[2], 75.5);
+  EXPECT_EQ(view.Text(Field::Edit4), " 50 +0.5 j ohm");
+}
+
+TEST_F(ValueEntry, RetryTurnsEveryTextThePositionReads) {
+  DecimalSeparator = ',';
+  // The load: a bad real part also retries the imaginary text.
+  m.ZLoadReText = "5.0";
+  m.ZLoadImText = "2.5";
+  m.ParseElementText(4);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(m.ZLoadReText, "5,0");
+  EXPECT_EQ(m.ZLoadImText, "2,5");
+  EXPECT_DOUBLE_EQ(m.ZLoadIm, 2.5);
+  // A line: the length and the impedance text.
+  m.ElementKinds[3] = kTransmissielijn;
+  m.ElementTexts[3] = "0,2";
+  m.LineZ0Text = "62.5";
+  m.ParseElementText(3);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(m.LineZ0Text, "62,5");
+  EXPECT_DOUBLE_EQ(m.LineZ0[3], 62.5);
+  EXPECT_DOUBLE_EQ(m.ElementValues[3], 0.2);
+}
+
+TEST_F(ValueEntry, CancelReentersTheCurrentText) {
+  m.ElementKinds[1] = kSerieCondensator;
+  m.ElementTexts[1] = "33";
+  m.ElementValues[1] = 25;
+  view.answers = {FakeView::kCancel};
+  view.SetText(Field::FoEdit, "100");
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(view.prompts.at(0).defaultText, "33");
+  EXPECT_EQ(m.ElementTexts[1], "33");
+  EXPECT_DOUBLE_EQ(m.ElementValues[1], 33);
+  EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator 33 pF");
+  EXPECT_EQ(view.Text(Field::FoEdit), "100");
+  EXPECT_TRUE(Evaluated());
+}
+
+TEST_F(ValueEntry, EnterOnAnEmptyPositionOnlyEvaluates) {
+  view.SetText(Field::Edit2, " geen");
+  m.ElementTexts[2] = "9";
+  m.EditKeyPress(Field::Edit2, '\r');
+  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_TRUE(Evaluated());
+  EXPECT_EQ(view.Text(Field::Edit2), " geen");
+  // Other keys, and Enter in a field that is no value row, do nothing.
+  m.ElementKinds[2] = kSerieSpoel;
+  m.EditKeyPress(Field::Edit2, 'a');
+  m.EditKeyPress(Field::FreqText, '\r');
+  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_FALSE(Evaluated());
+}
+
+// A file can hold a kind outside 1..8; such a position acts like no element
+// and no kind table is read beyond its ends.
+TEST_F(ValueEntry, KindOutsideTheRingAsksNothingAndKeepsItsRow) {
+  for (std::int16_t kind : {0, 9, 12, -3}) {
+    m.ElementKinds[1] = kind;
+    m.ElementTexts[1] = "3.5";
+    view.SetText(Field::Edit1, " geen");
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_TRUE(view.prompts.empty()) << kind;
+    EXPECT_TRUE(Evaluated()) << kind;
+    m.ParseElementText(1);
+    EXPECT_EQ(view.Text(Field::Edit1), " geen") << kind;
+    EXPECT_DOUBLE_EQ(m.ElementValues[1], 3.5) << kind;
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(ValueEntry, ARejectedRowStaysAfterAValidEntryElsewhere) {
+  m.ElementKinds[1] = kSerieCondensator;
+  m.ElementKinds[2] = kParallelSpoel;
+  view.answers = {"abc", "0.2"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  m.EditKeyPress(Field::Edit2, '\r');
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+  EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator abc pF");
+  EXPECT_EQ(view.Text(Field::Edit2), " Parallel spoel 0.2 uH");
+  EXPECT_DOUBLE_EQ(m.ElementValues[2], 0.2);
+}
+
+TEST_F(ValueEntry, ANumberTooLargeToStoreGoesToTheCaller) {
+  m.ElementKinds[1] = kSerieWeerstand;
+  m.ElementValues[1] = 25;
+  view.SetText(Field::Edit1, " Serie weerstand");
+  view.answers = {"1e39"};
+  EXPECT_THROW(m.EditKeyPress(Field::Edit1, '\r'), EOverflow);
+  EXPECT_EQ(m.ElementTexts[1], "1e39");
+  EXPECT_DOUBLE_EQ(m.ElementValues[1], 25);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(view.Text(Field::Edit1), " Serie weerstand");
+}
+
+TEST_F(ValueEntry, StoredTextsHoldAtMost255Characters) {
+  m.ElementKinds[1] = kSerieWeerstand;
+  view.answers = {std::string(254, '0') + "12345"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(m.ElementTexts[1], std::string(254, '0') + "1");
+  EXPECT_DOUBLE_EQ(m.ElementValues[1], 1);
+  // A text stored by other means is cut when it is converted.
+  m.ZLoadImText = "2" + std::string(300, ' ');
+  m.ParseElementText(4);
+  EXPECT_EQ(m.ZLoadImText.size(), 255u);
+  EXPECT_DOUBLE_EQ(m.ZLoadIm, 2);
+  // The fields of the buttons as well.
+  view.answers = {"75" + std::string(300, ' ')};
+  m.ZnButtonClick();
+  EXPECT_EQ(view.Text(Field::ZnEdit), "75" + std::string(253, ' '));
+  EXPECT_DOUBLE_EQ(m.Znorm, 75);
+}
+
+// Both buttons ask one number with the same retry; the text stays when rejected.
+TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
+  struct Button {
+    void (VorlekModule::*click)();
+    Field field;
+    const char* caption;
+    const char* message;
+    Real VorlekModule::*number;
+  } buttons[] = {
+      {&VorlekModule::ZnButtonClick, Field::ZnEdit, "Z norm in ohm",
+       "Dit is geen goede waarde voor de Z-norm", &VorlekModule::Znorm},
+      {&VorlekModule::FreqButtonClick, Field::FreqText, "Frequentie in MHz",
+       "Dit is geen goede waarde voor de frequentie", &VorlekModule::FreqMHz},
+  };
+  struct Case {
+    char separator;
+    std::string typed, stored;
+    bool accepted;
+    double value;
+  } cases[] = {
+      {'.', "75", "75", true, 75},       {',', "12.5", "12,5", true, 12.5}, {'.', "12,5", "12,5", false, 0},
+      {',', "1.2.3", "1,2.3", false, 0}, {'.', "", "", false, 0},
+  };
+  for (const Button& b : buttons) {
+    for (const Case& c : cases) {
+      m.LoadPictureClick();
+      DecimalSeparator = c.separator;
+      const std::string before = view.Text(b.field);
+      const double previous = m.*b.number;
+      view.prompts.clear();
+      view.messages.clear();
+      view.answers = {c.typed};
+      (m.*b.click)();
+      ASSERT_EQ(view.prompts.size(), 1u);
+      EXPECT_EQ(view.prompts[0].caption, b.caption);
+      EXPECT_EQ(view.prompts[0].prompt, "Geef nieuwe waarde");
+      EXPECT_EQ(view.prompts[0].defaultText, before);
+      EXPECT_EQ(view.Text(b.field), c.stored) << b.caption << " '" << c.typed << "'";
+      EXPECT_DOUBLE_EQ(m.*b.number, c.accepted ? c.value : previous) << b.caption << " '" << c.typed << "'";
+      EXPECT_EQ(MessageTexts(),
+                c.accepted ? std::vector<std::string>{} : std::vector<std::string>{b.message});
+      EXPECT_TRUE(Evaluated());
+      DecimalSeparator = '.';
+    }
+  }
+}
+
+TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
+  for (const char* typed : {"200", "abc"}) {
+    view.SetText(Field::FoEdit, "100");
+    m.FoOmega = 100 * kTwoPi * 1e6;
+    view.SetScrollPosition(250);
+    view.answers = {typed};
+    m.FreqButtonClick();
+    EXPECT_EQ(view.ScrollPosition(), 100) << typed;
+    EXPECT_EQ(view.Text(Field::FoEdit), "100") << typed;
+    EXPECT_DOUBLE_EQ(m.FoOmega, 100 * kTwoPi * 1e6) << typed;
+  }
+}
+
+}  // namespace
