@@ -1,0 +1,174 @@
+// Feeds arbitrary bytes to the schema reader: first to the pure format, then
+// as a file through Open, and a file that opened through Save and back.
+// Only the platform's errors may escape; a refused file changes nothing, and
+// whatever Open took, Save writes a file that reads again.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/SchemaFile.h"
+#include "network/VorlekModule.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+
+namespace {
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+class NullCanvas : public Canvas {
+ public:
+  int Width() const override { return 400; }
+  int Height() const override { return 400; }
+  void FillRect(int, int, int, int) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void Arc(int, int, int, int, int, int, int, int) override {}
+  void TextOut(int, int, const std::string&) override {}
+  void Draw(int, int, const Bitmap&) override {}
+};
+
+// A window that keeps field texts, draws nothing, confirms every dialog and
+// answers the file dialogs with fixed paths.
+class FuzzView : public FormView {
+ public:
+  std::string Text(Field f) const override {
+    auto it = texts.find(f);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void SetText(Field f, const std::string& t) override { texts[f] = t; }
+  Color FontColor(Field) const override { return clBlack; }
+  void SetFontColor(Field, Color) override {}
+  bool Focused(Field f) const override { return f == Field::Edit4; }
+  void SetFocus(Field) override {}
+  void SetCaption(const std::string& c) override { caption = c; }
+  std::string Caption() const override { return caption; }
+  void LayOutWindow() override {}
+  Canvas& ChartCanvas() override { return canvas; }
+  Canvas& BoxCanvas(Box) override { return canvas; }
+  void SetScrollBarRange(int, int, int, int) override {}
+  void SetScrollPosition(int p) override { scrollPos = p; }
+  int ScrollPosition() const override { return scrollPos; }
+  std::string InputBox(const std::string&, const std::string&, const std::string& d) override { return d; }
+  ModalResult MessageDlg(const std::string&, MsgDlgType, MsgDlgButtons) override {
+    ++messages;
+    return ModalResult::mrOk;
+  }
+  bool ExecuteOpenDialog(std::string& fileName) override {
+    fileName = openPath;
+    return true;
+  }
+  bool ExecuteSaveDialog(std::string& fileName) override {
+    fileName = savePath;
+    return true;
+  }
+
+  std::map<Field, std::string> texts;
+  std::string caption;
+  int scrollPos = 0;
+  int messages = 0;
+  std::string openPath, savePath;
+  NullCanvas canvas;
+};
+
+// Everything an Open may change, as one text.
+std::string State(VorlekModule& m, FuzzView& v) {
+  std::ostringstream s;
+  s.precision(17);
+  for (int p = 1; p <= 4; ++p)
+    s << m.ElementKinds[p] << ' ' << m.ElementValues[p] << ' ' << m.ElementTexts[p] << '|';
+  for (int p = 1; p <= 3; ++p) s << m.LineZ0[p] << '|';
+  s << m.ZLoadIm << m.ZLoadImText << '|' << m.LineZ0Text << '|' << m.Znorm << ' ' << m.FreqMHz << ' '
+    << m.FoOmega;
+  s << '|' << m.FileName << '|' << v.caption << '|' << v.scrollPos << '|';
+  for (const auto& [field, text] : v.texts) s << static_cast<int>(field) << '=' << text << '|';
+  for (const std::string& line : m.DataMemo) s << line << '\n';
+  return s.str();
+}
+
+bool PureReaderTakes(const std::string& bytes) {
+  try {
+    const std::vector<std::string> lines = BufferFromBytes(bytes);
+    for (const std::string& line : lines)
+      Require(line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos, "a line holds a break");
+    Require(SplitLines(JoinLines(lines)) == lines, "lines do not survive a round trip");
+    ReadSchema(lines);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  Require(f != nullptr, "cannot write the fuzz file");
+  Require(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(), "short write");
+  std::fclose(f);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  Require(f != nullptr, "cannot read the saved file");
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+// The two files of this process, removed when it ends.
+struct FuzzFiles {
+  std::string open = "/tmp/fuzz-schema-" + std::to_string(::getpid()) + ".EPN";
+  std::string saved = "/tmp/fuzz-schema-" + std::to_string(::getpid()) + "-saved.EPN";
+  ~FuzzFiles() {
+    std::remove(open.c_str());
+    std::remove(saved.c_str());
+  }
+};
+
+void OpenAndSave(const std::string& bytes, bool pureTakes) {
+  static const FuzzFiles files;
+  FuzzView view;
+  view.openPath = files.open;
+  view.savePath = files.saved;
+  VorlekModule m(view);
+  m.LoadPictureClick();
+  WriteFile(view.openPath, bytes);
+  const std::string before = State(m, view);
+  try {
+    m.Openen1Click();
+  } catch (const Exception&) {
+    // Refused, or opened and then the evaluation failed: never half of it.
+    if (m.FileName != view.openPath) {
+      Require(State(m, view) == before, "a refused file changed the state");
+      return;
+    }
+  }
+  Require(pureTakes, "Open took a file the reader refuses");
+  try {
+    m.BewarenClick();
+  } catch (const EInOutError&) {
+    return;  // too long for the buffer once the kind names are written out
+  }
+  Require(PureReaderTakes(ReadFile(view.savePath)), "a saved file does not read again");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  DecimalSeparator = size > 0 && (data[0] & 1) ? ',' : '.';
+  OpenAndSave(bytes, PureReaderTakes(bytes));
+  return 0;
+}

@@ -1,0 +1,119 @@
+#include "files/SchemaFile.h"
+
+#include "network/Kinds.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/RealMath.h"
+
+namespace {
+
+const char* const kTooLong = "Text greater than 32K";
+
+// Line i of the buffer, or an empty text when the buffer is shorter.
+const std::string& LineOf(const std::vector<std::string>& lines, int i) {
+  static const std::string empty;
+  return i < static_cast<int>(lines.size()) ? lines[i] : empty;
+}
+
+// The kind's name for the file; a kind the program never holds gets none.
+const std::string& KindName(std::int16_t kind) {
+  static const std::string none;
+  return IsElementKind(kind) ? ElementType[kind] : none;
+}
+
+std::int16_t ReadKind(const std::vector<std::string>& lines, int line) {
+  const int kind = StrToInt(LineOf(lines, line));
+  if (!IsElementKind(kind)) throw EConvertError(UnknownKindMessage(kind, line));
+  return static_cast<std::int16_t>(kind);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  const std::size_t end = bytes.find('\0');
+  const std::size_t size = end == std::string::npos ? bytes.size() : end;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < size) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    lines.push_back(bytes.substr(start, i - start));
+    i += (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
+    start = i;
+  }
+  if (start < size) lines.push_back(bytes.substr(start, size - start));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    for (char c : line) out += (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::vector<std::string> BufferFromBytes(const std::string& bytes) {
+  if (bytes.size() > kSchemaMaxBytes) throw EInOutError(kTooLong);
+  std::vector<std::string> lines = SplitLines(bytes);
+  if (lines.size() < kSchemaLineCount) lines.resize(kSchemaLineCount);
+  return lines;
+}
+
+std::string BytesFromBuffer(const std::vector<std::string>& lines) {
+  std::string bytes = JoinLines(lines);
+  if (bytes.size() > kSchemaMaxBytes) throw EInOutError(kTooLong);
+  return bytes;
+}
+
+SchemaData ReadSchema(const std::vector<std::string>& lines) {
+  SchemaData d;
+  SchemaTexts& t = d.texts;
+  t.freqText = LineOf(lines, kLineFreq);
+  d.freqMHz = StrToFloat(t.freqText);
+  d.foOmega = d.freqMHz * kTwoPi * 1e6;
+  t.zLoadReText = LineOf(lines, kLineZLoadRe);
+  t.zLoadImText = LineOf(lines, kLineZLoadIm);
+  t.znormText = LineOf(lines, kLineZnorm);
+  d.znorm = StrToFloat(t.znormText);
+  t.foText = LineOf(lines, kLineFo);
+  if (!t.foText.empty()) d.foOmega = StrToFloat(t.foText) * kTwoPi * 1e6;
+  for (int p = 1; p <= 3; ++p) {
+    t.kinds[p] = ReadKind(lines, KindLine(p));
+    t.valueTexts[p] = LineOf(lines, ValueLine(p));
+    t.lineZ0Texts[p] = LineOf(lines, LineZ0Line(p));
+  }
+  return d;
+}
+
+void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& t) {
+  if (lines.size() < kSchemaLineCount) lines.resize(kSchemaLineCount);
+  lines[1] = "[Frequentie]";
+  lines[kLineFreq] = t.freqText;
+  lines[3] = "[ZL Re]";
+  lines[kLineZLoadRe] = t.zLoadReText;
+  lines[5] = "[ZL Im]";
+  lines[kLineZLoadIm] = t.zLoadImText;
+  lines[7] = "[Znorm]";
+  lines[kLineZnorm] = t.znormText;
+  lines[9] = "[Fo]";
+  lines[kLineFo] = t.foText;
+  for (int p = 1; p <= 3; ++p) lines[8 * p + 7] = "[Element " + IntToStr(p) + "]";
+  lines[39] = "[Einde File]";
+  for (int p = 1; p <= 3; ++p) {
+    lines[KindLine(p)] = IntToStr(t.kinds[p]);
+    lines[KindNameLine(p)] = KindName(t.kinds[p]);
+    lines[ValueLine(p)] = t.valueTexts[p];
+    lines[LineZ0Line(p)] = t.lineZ0Texts[p];
+  }
+}
+
+std::string UnknownKindMessage(int kind, int line) {
+  // Line numbers count from 1 here, as a text editor shows them.
+  return "Onbekend soort element (" + IntToStr(kind) + ") in regel " + IntToStr(line + 1) + " van het schema";
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Real.h"
+
+// The schema file: a text of 42 lines, each ended by CR LF, holding the texts
+// of one design on fixed lines. These functions know nothing of the window:
+// lines in, design out, and the other way round.
+
+constexpr int kSchemaLineCount = 42;
+// The file buffer holds at most this many bytes; a longer file is refused.
+constexpr std::size_t kSchemaMaxBytes = 32758;
+
+// Fixed lines of the format (0-based). Position p (1..3) has its block at
+// 8p + 7 (marker) .. 8p + 11 (line impedance).
+constexpr int kLinePath = 0;
+constexpr int kLineFreq = 2;
+constexpr int kLineZLoadRe = 4;
+constexpr int kLineZLoadIm = 6;
+constexpr int kLineZnorm = 8;
+constexpr int kLineFo = 10;
+constexpr int KindLine(int p) { return 8 * p + 8; }
+constexpr int KindNameLine(int p) { return 8 * p + 9; }
+constexpr int ValueLine(int p) { return 8 * p + 10; }
+constexpr int LineZ0Line(int p) { return 8 * p + 11; }
+
+// The texts of a design as the file holds them; index 1..3 for the positions.
+struct SchemaTexts {
+  std::string freqText;     // analysis frequency in MHz
+  std::string zLoadReText;  // load resistance in ohm
+  std::string zLoadImText;  // load reactance in ohm
+  std::string znormText;    // reference impedance in ohm
+  std::string foText;       // design frequency in MHz; may be empty
+  std::int16_t kinds[4] = {0, 1, 1, 1};
+  std::string valueTexts[4];
+  std::string lineZ0Texts[4];  // line impedance in ohm, written for every kind
+};
+
+// A schema read back and checked, with the numbers Open takes from its fixed lines.
+struct SchemaData {
+  SchemaTexts texts;
+  Real freqMHz;
+  Real znorm;
+  Real foOmega;  // 2 pi Fo 10^6, or of the analysis frequency when Fo is empty
+};
+
+// The lines of a text: it ends at the first NUL byte; CR LF, a lone CR and a
+// lone LF each end a line; a line end at the very end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& bytes);
+
+// Every line followed by CR LF. A line break or NUL inside a line, which
+// would shift or cut every later line on reading, is written as a blank.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// The buffer for a file's bytes: its lines, padded with empty ones to at
+// least 42 so that a later Save writes every fixed line. A text longer than
+// the buffer raises EInOutError("Text greater than 32K").
+std::vector<std::string> BufferFromBytes(const std::string& bytes);
+
+// The bytes Save writes for a buffer; raises EInOutError("Text greater than
+// 32K") when they would not fit the buffer on reading.
+std::string BytesFromBuffer(const std::vector<std::string>& lines);
+
+// Reads the fixed lines and checks all of them before anything is used:
+// frequency, reference impedance and a non-empty Fo must be numbers, each
+// kind a decimal integer 1..8. A bad text raises EConvertError with the
+// platform's message naming it; a number out of the real range raises the
+// platform's overflow error.
+SchemaData ReadSchema(const std::vector<std::string>& lines);
+
+// Writes the lines Save owns into the buffer, padded to at least 42 lines;
+// every other line keeps its text. Line 0 (the path) is not touched.
+void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& texts);
+
+// The message for a kind outside 1..8 on the given 0-based line.
+std::string UnknownKindMessage(int kind, int line);
