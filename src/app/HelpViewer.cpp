@@ -1,0 +1,185 @@
+#include "app/HelpViewer.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/ProgramIcon.h"
+
+#ifndef VORLEK_DATADIR
+#define VORLEK_DATADIR "/usr/local/share/vorlek"
+#endif
+#ifndef VORLEK_RELATIVE_DATADIR
+#define VORLEK_RELATIVE_DATADIR "../share/vorlek"
+#endif
+
+namespace {
+
+const QString kHelpFileName = QStringLiteral("VORLEK.HLP");
+const QString kContentsAnchor = QStringLiteral("inhoud");
+
+// A text browser that reads only files inside the help folder: no remote
+// content, nothing from elsewhere on the disk. It never runs scripts.
+class HelpBrowser : public QTextBrowser {
+ public:
+  explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    setObjectName(QStringLiteral("HelpText"));
+    setOpenExternalLinks(false);
+    setOpenLinks(false);  // every link goes through Follow()
+  }
+
+  void SetFolder(const QString& folder) { folder_ = QDir(folder).canonicalPath(); }
+
+  // True for an existing local file inside the help folder.
+  bool Inside(const QUrl& url) const {
+    if (folder_.isEmpty() || !url.isLocalFile()) return false;
+    const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    return !file.isEmpty() && file.startsWith(folder_ + QLatin1Char('/'));
+  }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!Inside(url)) return {};
+    return QTextBrowser::loadResource(type, url);
+  }
+
+ private:
+  QString folder_;
+};
+
+QString MissingFileMessage(const QStringList& searched) {
+  QString folders;
+  for (const QString& folder : searched) folders += QStringLiteral("<li>%1</li>").arg(folder.toHtmlEscaped());
+  return QStringLiteral(
+             "<h2>Het helpbestand is niet gevonden</h2>"
+             "<p>Vorlek zoekt zijn handleiding, het bestand %1, in deze mappen:</p><ul>%2</ul>"
+             "<p>Het bestand staat in geen van deze mappen of kan niet gelezen worden. "
+             "Zet %1 naast het programma of installeer Vorlek opnieuw.</p>")
+      .arg(kHelpFileName, folders);
+}
+
+// The viewer window: the manual with buttons for its contents and the way back.
+class HelpWindow : public QWidget {
+ public:
+  explicit HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Vorlek Help"));
+    setWindowIcon(ProgramIcon());
+    resize(760, 680);
+    browser_ = new HelpBrowser(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeButtons());
+    layout->addWidget(browser_);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Follow(url); });
+  }
+
+  void ShowFile(const QString& path, const QStringList& searched) {
+    if (path.isEmpty()) {
+      contents_ = QUrl();
+      browser_->SetFolder(QString());
+      browser_->setSource(QUrl());
+      browser_->clearHistory();
+      browser_->setHtml(MissingFileMessage(searched));
+      return;
+    }
+    browser_->SetFolder(QFileInfo(path).absolutePath());
+    contents_ = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    contents_.setFragment(kContentsAnchor);
+    browser_->setSource(contents_, QTextDocument::HtmlResource);
+  }
+
+  // Follows a link when it stays inside the help folder; any other is ignored.
+  void Follow(const QUrl& link) {
+    const QUrl target = browser_->source().resolved(link);
+    if (browser_->Inside(target)) browser_->setSource(target, QTextDocument::HtmlResource);
+  }
+
+ private:
+  QHBoxLayout* MakeButtons() {
+    auto* row = new QHBoxLayout;
+    auto* home = new QPushButton(QStringLiteral("&Inhoud"), this);
+    auto* back = new QPushButton(QStringLiteral("&Terug"), this);
+    auto* forward = new QPushButton(QStringLiteral("&Vooruit"), this);
+    auto* close = new QPushButton(QStringLiteral("&Sluiten"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(home, &QPushButton::clicked, this, [this] {
+      if (!contents_.isEmpty()) browser_->setSource(contents_, QTextDocument::HtmlResource);
+    });
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* button : {home, back, forward, close}) row->addWidget(button);
+    row->addStretch();
+    return row;
+  }
+
+  HelpBrowser* browser_ = nullptr;
+  QUrl contents_;
+};
+
+QPointer<HelpWindow> theWindow;
+
+// With VORLEK_SELFTEST_HELP=1 in the environment the program opens its help
+// as soon as the event loop runs and prints the file it found, so that an
+// installation can be checked from outside without a keyboard.
+void SelfTestHelp() {
+  if (qEnvironmentVariable("VORLEK_SELFTEST_HELP") != QLatin1String("1")) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+        const QString path = FindHelpFile(HelpFolders());
+        std::printf("VORLEK.HLP: %s\n", path.isEmpty() ? "niet gevonden" : qPrintable(path));
+        std::fflush(stdout);
+        ShowHelpFile(nullptr, path, HelpFolders());
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(SelfTestHelp)
+
+QStringList HelpFolders() {
+  const QString appDir = QCoreApplication::applicationDirPath();
+  QStringList folders;
+  for (const QString& folder : {appDir, QDir::cleanPath(appDir + QLatin1Char('/') + VORLEK_RELATIVE_DATADIR),
+                                QDir::cleanPath(QStringLiteral(VORLEK_DATADIR))}) {
+    if (!folder.isEmpty() && !folders.contains(folder)) folders << folder;
+  }
+  return folders;
+}
+
+QString FindHelpFile(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    const QFileInfo file(QDir(folder), kHelpFileName);
+    if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
+  }
+  return QString();
+}
+
+QWidget* ShowHelpFile(QWidget* parent, const QString& path, const QStringList& searched) {
+  if (theWindow == nullptr) theWindow = new HelpWindow(parent);
+  theWindow->ShowFile(path, searched);
+  theWindow->show();
+  theWindow->raise();
+  theWindow->activateWindow();
+  return theWindow;
+}
+
+void ShowHelpContents(QWidget* parent) {
+  const QStringList folders = HelpFolders();
+  ShowHelpFile(parent, FindHelpFile(folders), folders);
+}

@@ -1,0 +1,100 @@
+# Helpers of the real-window tests: a private X server, bounded waits, and
+# the clean-up of every process a test starts. Sourced by the test scripts.
+
+SKIP=77
+STARTED_PIDS=()
+
+skip() {
+  echo "SKIP: $*"
+  exit "$SKIP"
+}
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+need() {  # need <program> <package>
+  command -v "$1" >/dev/null 2>&1 || skip "$1 is missing (Debian package $2)"
+}
+
+# Ends the processes this test started, newest first, by their ids.
+cleanup() {
+  local i
+  for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${STARTED_PIDS[$i]}" 2>/dev/null
+  done
+  for pid in "${STARTED_PIDS[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+  done
+  [ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"
+  return 0
+}
+trap cleanup EXIT
+
+WORK_DIR="$(mktemp -d)"
+
+# Starts a bare X server of 1280 x 1024 pixels at 24 bits on a free display
+# and sets DISPLAY. Xvfb picks the display itself, so parallel tests never race.
+start_xvfb() {
+  need xvfb-run xvfb
+  need Xvfb xvfb
+  local fifo="$WORK_DIR/display"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$WORK_DIR/xvfb.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  local number
+  if ! read -r -t 10 number <"$fifo" || [ -z "$number" ]; then
+    cat "$WORK_DIR/xvfb.log"
+    fail "Xvfb did not start"
+  fi
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+}
+
+# Starts the window manager given and waits until it has taken the screen.
+start_wm() {  # start_wm <program> <package>
+  need "$1" "$2"
+  need xprop x11-utils
+  "$1" >"$WORK_DIR/wm.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$WORK_DIR/wm.log"
+  fail "$1 did not take the screen within 10 s"
+}
+
+# Starts a program with its output in $WORK_DIR/<name>.out; APP_PID is its id.
+start_app() {  # start_app <name> <program> [args...]
+  local name="$1"
+  shift
+  "$@" >"$WORK_DIR/$name.out" 2>&1 &
+  APP_PID=$!
+  STARTED_PIDS+=("$APP_PID")
+}
+
+# Waits until a window whose title matches the pattern exists, or fails.
+wait_for_window() {  # wait_for_window <grep -E pattern> <seconds>
+  need xwininfo x11-utils
+  local tries=$(($2 * 10))
+  for _ in $(seq "$tries"); do
+    xwininfo -root -tree 2>/dev/null | grep -Eq "$1" && return 0
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      local rc=$?
+      cat "$WORK_DIR"/*.out 2>/dev/null
+      fail "the program ended (exit code $rc) before a window matching $1 appeared"
+    fi
+    sleep 0.1
+  done
+  xwininfo -root -tree 2>/dev/null | grep '"' | head -20
+  cat "$WORK_DIR"/*.out 2>/dev/null
+  fail "no window matching $1 within $2 s"
+}
+
+# The main window's title: the start-up caption or "Vorlek" after the reset.
+MAIN_WINDOW='"Vorlek( \(Een Impedantie Aanpasprogramma\))?"'
