@@ -1,0 +1,47 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/qt/QtCanvas.h"
+
+class QMouseEvent;
+class QPaintEvent;
+class QResizeEvent;
+
+// A paint box: a widget that owns a backing image of its own size and a canvas
+// on it. Drawing on the canvas may happen at any time; it schedules a repaint,
+// and the paint event only copies the image to the screen. The widget paints
+// every pixel itself, so its repaints never require the parent to repaint.
+class PaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaintBox(QWidget* parent = nullptr);
+
+  QImageCanvas& canvas() { return canvas_; }
+  QImage& image() { return image_; }
+  const QImage& image() const { return image_; }
+
+ signals:
+  // Every button press (and the second press of a double click).
+  void mousePressed(Qt::MouseButton button, QPoint pos);
+  // Every move over the box, with or without a button held.
+  void mouseMoved(QPoint pos);
+  // A left press followed by its release inside the box.
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ImageChanged();
+
+  QImage image_;
+  QImageCanvas canvas_;
+  bool repaintPending_ = false;
+  bool leftPressed_ = false;
+};

@@ -1,0 +1,162 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <numbers>
+
+namespace {
+
+// Text is always drawn in the font's colour, black, whatever the pen.
+constexpr Color kFontColor = clBlack;
+constexpr double kWholeTurn = 2 * std::numbers::pi;
+// Pens are drawn at most this wide, so that no call can run away.
+constexpr int kWidestPen = 100;
+
+std::uint32_t Opaque(Color c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+// a + length without leaving the int range.
+int Beyond(int a, int length) { return int(std::min<long long>((long long)a + length, INT_MAX)); }
+
+bool IsThirtyTwoBit(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+QImageCanvas::QImageCanvas(QImage* image) : image_(image) {}
+
+void QImageCanvas::Rebind(QImage* image) { image_ = image; }
+
+void QImageCanvas::SetFontFamily(const QString& family) {
+  family_ = family;
+  fontPixels_ = -1;
+}
+
+void QImageCanvas::SetChangeCallback(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+int QImageCanvas::Width() const { return image_ ? image_->width() : 0; }
+int QImageCanvas::Height() const { return image_ ? image_->height() : 0; }
+
+// The image's pixels for this call; false when there is nothing to draw on.
+// Taking the bits detaches an image shared with a copy, so they are taken
+// afresh on every call.
+bool QImageCanvas::Target(PixelTarget& target) {
+  if (image_ == nullptr || image_->isNull()) return false;
+  if (!IsThirtyTwoBit(image_->format())) *image_ = image_->convertToFormat(QImage::Format_RGB32);
+  target.bits = reinterpret_cast<std::uint32_t*>(image_->bits());
+  target.stride = image_->bytesPerLine() / 4;
+  target.width = image_->width();
+  target.height = image_->height();
+  return true;
+}
+
+const std::vector<PixelPoint>& QImageCanvas::Footprint() {
+  int w = std::clamp(Pen.Width, 1, kWidestPen);
+  if (w != footprintWidth_) {
+    footprint_ = PenFootprint(w);
+    footprintWidth_ = w;
+  }
+  return footprint_;
+}
+
+void QImageCanvas::Changed() {
+  if (onChange_) onChange_();
+}
+
+void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
+  PixelTarget t;
+  if (!Target(t) || Brush.style == BrushStyle::bsClear) return;
+  t.Block(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom),
+          Opaque(Brush.color));
+  Changed();
+}
+
+void QImageCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+// A thin pen leaves out the last pixel of a line as the old canvas did; a
+// wider pen covers both ends.
+void QImageCanvas::LineTo(int x, int y) {
+  PixelPoint from{penX_, penY_};
+  penX_ = x;
+  penY_ = y;
+  PixelTarget t;
+  if (!Target(t)) return;
+  RasterLine(t, from, {x, y}, Opaque(Pen.Color), Footprint(), Pen.Width > 1);
+  Changed();
+}
+
+void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  PixelTarget t;
+  if (!Target(t)) return;
+  EllipseShape e = EllipseInBox(x1, y1, x2, y2);
+  if (Brush.style == BrushStyle::bsSolid)
+    for (const PixelSpan& s : InteriorSpans(e, t.width, t.height))
+      t.Span(s.y, s.x0, s.x1, Opaque(Brush.color));
+  StrokeArc(t, e, 0, kWholeTurn);
+  Changed();
+}
+
+void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  PixelTarget t;
+  if (!Target(t)) return;
+  EllipseShape e = EllipseInBox(x1, y1, x2, y2);
+  double from = RayParameter(e, x3, y3);
+  StrokeArc(t, e, from, CounterClockwiseSweep(from, RayParameter(e, x4, y4)));
+  Changed();
+}
+
+// Strokes the visible pieces of the arc, each a polyline close to the curve.
+void QImageCanvas::StrokeArc(PixelTarget& t, const EllipseShape& e, double from, double sweep) {
+  const auto& footprint = Footprint();
+  double m = std::clamp(Pen.Width, 1, kWidestPen) + 2;
+  std::uint32_t value = Opaque(Pen.Color);
+  for (const auto& piece : VisibleArcPieces(e, from, sweep, {-m, -m, t.width - 1 + m, t.height - 1 + m})) {
+    if (piece.size() == 1) RasterLine(t, piece[0], piece[0], value, footprint, true);
+    for (std::size_t i = 1; i < piece.size(); ++i)
+      RasterLine(t, piece[i - 1], piece[i], value, footprint, Pen.Width > 1);
+  }
+}
+
+// Points to pixels at the image's 96 dots per inch.
+void QImageCanvas::UseFont() {
+  int px = (std::clamp(Font.Size, 1, 750) * 96 + 36) / 72;
+  if (px == fontPixels_) return;
+  font_ = QFont(family_);
+  font_.setPixelSize(px);
+  font_.setStyleStrategy(QFont::NoAntialias);
+  fontPixels_ = px;
+}
+
+// A solid brush fills the text's box first; the ink is always the font's
+// colour.
+void QImageCanvas::TextOut(int x, int y, const std::string& text) {
+  PixelTarget t;
+  if (!Target(t) || text.empty()) return;
+  UseFont();
+  const TextStamp& stamp = stamps_.Get(font_, QString::fromStdString(text));
+  if (Brush.style == BrushStyle::bsSolid)
+    t.Block(x, y, Beyond(x, stamp.advance), Beyond(y, stamp.height), Opaque(Brush.color));
+  const std::uint32_t ink = Opaque(kFontColor);
+  for (const PixelPoint& p : stamp.ink) t.Put((long long)x + p.x, (long long)y + p.y, ink);
+  Changed();
+}
+
+// Copies the bitmap's pixels straight into the image, clipped to it.
+void QImageCanvas::Draw(int x, int y, const Bitmap& bitmap) {
+  PixelTarget t;
+  if (!Target(t) ||
+      bitmap.Pixels.size() < std::size_t(std::max(0, bitmap.Width)) * std::max(0, bitmap.Height))
+    return;
+  long long x0 = std::max(0LL, (long long)x), x1 = std::min((long long)t.width, (long long)x + bitmap.Width);
+  long long y0 = std::max(0LL, (long long)y),
+            y1 = std::min((long long)t.height, (long long)y + bitmap.Height);
+  for (long long yy = y0; yy < y1; ++yy) {
+    std::uint32_t* line = t.bits + yy * t.stride;
+    const Color* src = bitmap.Pixels.data() + std::size_t(yy - y) * bitmap.Width;
+    for (long long xx = x0; xx < x1; ++xx) line[xx] = Opaque(src[xx - x]);
+  }
+  Changed();
+}

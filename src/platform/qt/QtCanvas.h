@@ -1,0 +1,65 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/qt/ArcClip.h"
+#include "platform/qt/PixelRaster.h"
+#include "platform/qt/TextStamps.h"
+
+// The old canvas drawing into a QImage of Format_RGB32, without anti-aliasing,
+// so that every pixel drawn is exactly one of the pure colours handed in.
+//
+// Lines, ellipses, arcs, fills and bitmaps are written straight into the
+// image's pixels, computing only what falls inside it; each text is rendered
+// once with a QPainter and its ink kept. Nothing stays open between calls, so
+// the owner may resize or replace the image at any time.
+class QImageCanvas : public Canvas {
+ public:
+  explicit QImageCanvas(QImage* image);
+  QImageCanvas(const QImageCanvas&) = delete;
+  QImageCanvas& operator=(const QImageCanvas&) = delete;
+
+  // Draws into another image from now on.
+  void Rebind(QImage* image);
+
+  // Text is drawn in this family (Arial unless told; the system picks the
+  // nearest font it has).
+  void SetFontFamily(const QString& family);
+  // Called after every call that may have changed pixels, e.g. to schedule a
+  // repaint of the widget that shows the image.
+  void SetChangeCallback(std::function<void()> onChange);
+
+  int Width() const override;
+  int Height() const override;
+
+  void FillRect(int left, int top, int right, int bottom) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  void Draw(int x, int y, const Bitmap& bitmap) override;
+
+ private:
+  bool Target(PixelTarget& target);
+  const std::vector<PixelPoint>& Footprint();
+  void StrokeArc(PixelTarget& target, const EllipseShape& e, double from, double sweep);
+  void UseFont();
+  void Changed();
+
+  QImage* image_;
+  QString family_ = QStringLiteral("Arial");
+  QFont font_;
+  TextStamps stamps_;
+  int fontPixels_ = -1;
+  std::vector<PixelPoint> footprint_;
+  int footprintWidth_ = -1;
+  int penX_ = 0;
+  int penY_ = 0;
+  std::function<void()> onChange_;
+};
