@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <cstdio>
 
-// Form tests run on Qt's offscreen platform unless told otherwise.
+#include "platform/Application.h"
+#include "platform/Format.h"
+
+// Form tests run on Qt's offscreen platform unless told otherwise, with the
+// program's own application object and its default error handler.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  TApplication app(argc, argv);
+  // A child run that only tells which decimal separator the application
+  // object read at start-up (ApplicationTest starts it under other locales).
+  if (qEnvironmentVariableIsSet("VORLEK_PRINT_DECIMAL_SEPARATOR")) {
+    std::printf("[%c]\n", DecimalSeparator);
+    return 0;
+  }
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,335 @@
+#include "app/Vorlekun.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWindow>
+#include <exception>
+#include <initializer_list>
+
+#include "app/HelpViewer.h"
+#include "app/VirtualKeys.h"
+#include "app/Vorlekabt.h"
+#include "platform/Application.h"
+#include "platform/qt/PaintBox.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The buttons the program's handlers know; any other button is ignored.
+bool ToMouseButton(Qt::MouseButton qt, MouseButton& button) {
+  switch (qt) {
+    case Qt::LeftButton:
+      button = MouseButton::mbLeft;
+      return true;
+    case Qt::RightButton:
+      button = MouseButton::mbRight;
+      return true;
+    case Qt::MiddleButton:
+      button = MouseButton::mbMiddle;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Focus that moves because another window or a menu comes and goes is not a
+// move between the window's own fields.
+bool MovesWithinWindow(const QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+         reason != Qt::MenuBarFocusReason;
+}
+
+bool IsArrowKey(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+}  // namespace
+
+TForm1::TForm1() : module_(*this) {
+  Form1 = this;
+  setObjectName(QStringLiteral("Form1"));
+  // System menu, minimize and close; no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  CreateComponents();
+  ConnectEvents();
+  create();
+  WatchWindow();
+}
+
+// The handlers must not see the events of the window's own destruction.
+TForm1::~TForm1() {
+  for (QObject* watched : std::initializer_list<QObject*>{Edit1, Edit2, Edit3, Edit4, client_, ScrollBar1})
+    watched->removeEventFilter(this);
+  if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ShowAtStartUp() {
+  showMaximized();
+  raise();
+  activateWindow();
+}
+
+void TForm1::Run(const std::function<void()>& handler) {
+  if (TApplication* app = Application()) {
+    app->Guard(handler);
+    return;
+  }
+  // Without the program's application object nothing may escape either.
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    qWarning("Vorlek: %s", e.what());
+  } catch (...) {
+    qWarning("Vorlek: unknown exception");
+  }
+}
+
+// ---- Wiring ----
+
+void TForm1::ConnectEvents() {
+  connect(Nieuw1, &QAction::triggered, this, [this] { NieuwClick(); });
+  connect(Openen1, &QAction::triggered, this, [this] { Run([this] { module_.Openen1Click(); }); });
+  connect(Bewaren, &QAction::triggered, this, [this] { Run([this] { module_.BewarenClick(); }); });
+  connect(Afsluiten1, &QAction::triggered, this, [this] { StopClick(); });
+  connect(Help2, &QAction::triggered, this, [this] { Run([this] { Help2Click(); }); });
+  connect(About1, &QAction::triggered, this, [this] { Run([this] { About1Click(); }); });
+  connect(ZnButton, &QPushButton::clicked, this, [this] { Run([this] { module_.ZnButtonClick(); }); });
+  connect(FreqButton, &QPushButton::clicked, this, [this] { Run([this] { module_.FreqButtonClick(); }); });
+  for (QLineEdit* row : {Edit1, Edit2, Edit3, Edit4}) row->installEventFilter(this);
+  client_->installEventFilter(this);
+  ScrollBar1->installEventFilter(this);
+  ConnectMouse();
+  ConnectScrollBar();
+}
+
+void TForm1::ConnectMouse() {
+  for (Box b : {Box::PaintBox1, Box::PaintBox2, Box::PaintBox3, Box::ZlBox}) {
+    connect(BoxOf(b), &PaintBox::mousePressed, this, [this, b](Qt::MouseButton qt, QPoint) {
+      MouseButton button;
+      if (ToMouseButton(qt, button)) Run([this, b, button] { module_.MouseDown(b, button); });
+    });
+  }
+  connect(ZlBox, &PaintBox::clicked, this, [this] { Run([this] { module_.ZlBoxClick(); }); });
+  connect(SmithPbox, &PaintBox::mouseMoved, this,
+          [this](QPoint p) { Run([this, p] { module_.SmithPboxMouseMove(p.x(), p.y()); }); });
+  connect(SmithPbox, &PaintBox::mousePressed, this, [this](Qt::MouseButton qt, QPoint p) {
+    MouseButton button;
+    if (ToMouseButton(qt, button))
+      Run([this, button, p] { module_.SmithPboxMouseDown(button, p.x(), p.y()); });
+  });
+}
+
+// Every scroll action of the user, and the release at the end of a drag,
+// reaches the handler with the position the bar is about to take.
+void TForm1::ConnectScrollBar() {
+  connect(ScrollBar1, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    if (action != QAbstractSlider::SliderNoAction) Scrolled();
+  });
+  connect(ScrollBar1, &QAbstractSlider::sliderReleased, this, [this] { Scrolled(); });
+}
+
+// Qt's horizontal scroll bar steps backwards on the Right key (its controls
+// are inverted for the wheel's sake); Right steps the frequency up, as the
+// bar's right arrow does.
+bool TForm1::ScrollBarKey(QKeyEvent* key) {
+  if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+  if (key->key() == Qt::Key_Right) {
+    ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    return true;
+  }
+  if (key->key() == Qt::Key_Left) {
+    ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::Scrolled() {
+  int position = ScrollBar1->sliderPosition();
+  Run([this, &position] { module_.ScrollBar1Scroll(position); });
+  if (position != ScrollBar1->sliderPosition()) {
+    const QSignalBlocker quiet(ScrollBar1);
+    ScrollBar1->setSliderPosition(position);
+  }
+}
+
+// Repaints follow the window system's expose events, which Qt delivers to the
+// window's QWindow, not to the widget.
+void TForm1::WatchWindow() {
+  QWindow* window = windowHandle();
+  if (window == watchedWindow_) return;
+  if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
+  watchedWindow_ = window;
+  if (window != nullptr) window->installEventFilter(this);
+}
+
+// ---- Events ----
+
+bool TForm1::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::WindowActivate:
+      if (!activated_) FirstActivation();
+      break;
+    case QEvent::WinIdChange:
+      WatchWindow();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::event(e);
+}
+
+// Qt activates the window again after every modal dialog and on every return
+// from another program; only the first activation resets the design.
+void TForm1::FirstActivation() {
+  activated_ = true;
+  NieuwClick();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == watchedWindow_) {
+    if (e->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) RequestRepaint();
+    return false;
+  }
+  if (watched == client_) {
+    if (e->type() == QEvent::Resize) AlignComponents();
+    return false;
+  }
+  if (watched == ScrollBar1 && e->type() == QEvent::KeyPress) return ScrollBarKey(static_cast<QKeyEvent*>(e));
+  if (const int position = ValueEditPosition(watched)) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(e);
+      ValueEditKey(position, key);
+      // The rows are read-only; an arrow only moves the selection, not the
+      // text cursor, so the row keeps showing its text from the start.
+      return IsArrowKey(key->key());
+    }
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) ValueEditFocus(position, e);
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+int TForm1::ValueEditPosition(const QObject* object) const {
+  const QLineEdit* rows[4] = {Edit1, Edit2, Edit3, Edit4};
+  for (int i = 0; i < 4; ++i)
+    if (object == rows[i]) return i + 1;
+  return 0;
+}
+
+// A key in a value row goes to the key-down handler, and its character (Enter
+// as 13) to the key-press handler. Tab only moves the focus.
+void TForm1::ValueEditKey(int position, QKeyEvent* key) {
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return;
+  const Key vk = VirtualKeyOf(key->key());
+  Run([this, vk] { module_.FormKeyDown(vk); });
+  const QString text = key->text();
+  char character = 0;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+    character = static_cast<char>(VK_RETURN);
+  else if (text.size() == 1 && text.at(0).unicode() <= 0xFF)
+    character = static_cast<char>(text.at(0).unicode());
+  if (character == 0) return;
+  const Field row = static_cast<Field>(static_cast<int>(Field::Edit1) + position - 1);
+  Run([this, row, character] { module_.EditKeyPress(row, character); });
+}
+
+void TForm1::ValueEditFocus(int position, QEvent* e) {
+  if (!MovesWithinWindow(static_cast<QFocusEvent*>(e))) return;
+  if (e->type() == QEvent::FocusIn) {
+    Run([this, position] { module_.EditEnter(position); });
+    // The rows select nothing when they receive the focus, also by Tab.
+    QLineEdit* row = Edit(static_cast<Field>(static_cast<int>(Field::Edit1) + position - 1));
+    QMetaObject::invokeMethod(row, &QLineEdit::deselect, Qt::QueuedConnection);
+  } else {
+    Run([this, position] { module_.EditExit(position); });
+  }
+}
+
+// A key the form receives itself, with none of its fields focused. Keys that
+// pass up from a value row have been handled there (and a row has the focus
+// after them); keys that other fields leave unused are not the form's.
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == this) {
+    const Key vk = VirtualKeyOf(e->key());
+    Run([this, vk] { module_.FormKeyDown(vk); });
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  bool canClose = false;
+  if (!closeQueryOpen_) {
+    closeQueryOpen_ = true;
+    Run([this, &canClose] { FormCloseQuery(canClose); });
+    closeQueryOpen_ = false;
+  }
+  if (canClose)
+    e->accept();
+  else
+    e->ignore();
+}
+
+// ---- Handlers ----
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+  CanClose = false;
+  if (MessageDlg("Stoppen ?", MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
+}
+
+void TForm1::StopClick() { close(); }
+
+void TForm1::Help2Click() { ShowHelpContents(this); }
+
+void TForm1::About1Click() {
+  if (AboutBox != nullptr) AboutBox->exec();
+}
+
+void TForm1::NieuwClick() {
+  Run([this] { module_.LoadPictureClick(); });
+  RequestRepaint();
+}
+
+// One repaint for any number of requests while it waits; it runs from the
+// event loop, never inside the expose event itself.
+void TForm1::RequestRepaint() {
+  if (repaintQueued_) return;
+  repaintQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        repaintQueued_ = false;
+        RepaintNow();
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm1::RepaintNow() {
+  if (painting_) return;
+  painting_ = true;
+  std::exception_ptr failure;
+  try {
+    module_.FormPaint();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) {
+    paintFailureShown_ = false;
+  } else if (!paintFailureShown_) {
+    // Every repaint would fail the same way; one message until one succeeds.
+    paintFailureShown_ = true;
+    Run([failure] { std::rethrow_exception(failure); });
+  }
+  painting_ = false;
+}

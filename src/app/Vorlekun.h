@@ -1,0 +1,164 @@
+#pragma once
+#include <QMainWindow>
+#include <QRect>
+#include <functional>
+#include <string>
+
+#include "network/VorlekModule.h"
+#include "platform/FormView.h"
+
+class PaintBox;
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QShowEvent;
+
+// The main window. It owns every component of the form (each found by its
+// objectName), the program's module with all its state, and forwards the
+// window's events to the module's handlers, each under the application's
+// default error handler. For the module it is the FormView: fields, colours,
+// focus, canvases, the frequency bar and the modal dialogs.
+class TForm1 : public QMainWindow, public FormView {
+  Q_OBJECT
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  VorlekModule& Module() { return module_; }
+
+  // Shows the window maximized and asks for the keyboard focus, so that the
+  // first activation (and with it the reset) also happens without a window
+  // manager.
+  void ShowAtStartUp();
+
+  // LayOutWindow within the given available area of a screen.
+  void LayOutWindowIn(const QRect& available);
+
+  // ---- FormView ----
+  std::string Text(Field f) const override;
+  void SetText(Field f, const std::string& text) override;
+  Color FontColor(Field f) const override;
+  void SetFontColor(Field f, Color c) override;
+  bool Focused(Field f) const override;
+  void SetFocus(Field f) override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void LayOutWindow() override;
+  Canvas& ChartCanvas() override;
+  Canvas& BoxCanvas(Box b) override;
+  void SetScrollBarRange(int min, int max, int largeChange, int smallChange) override;
+  void SetScrollPosition(int position) override;
+  int ScrollPosition() const override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText) override;
+  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
+  bool ExecuteOpenDialog(std::string& fileName) override;
+  bool ExecuteSaveDialog(std::string& fileName) override;
+
+  // ---- Handlers of the shell ----
+  // The close query: CanClose only when the user answers Yes to "Stoppen ?".
+  void FormCloseQuery(bool& CanClose);
+  void StopClick();
+  void Help2Click();
+  void About1Click();
+  // The reset, as "&Nieuw" and the first activation run it, followed by a repaint.
+  void NieuwClick();
+  // Runs FormPaint now, unless it is already running; a failure is reported
+  // once until a repaint succeeds again.
+  void RepaintNow();
+
+  // ---- Components ----
+  PaintBox* SmithPbox = nullptr;
+  QGroupBox* Schema = nullptr;
+  PaintBox* ZinBox = nullptr;
+  PaintBox* PaintBox1 = nullptr;
+  PaintBox* PaintBox2 = nullptr;
+  PaintBox* PaintBox3 = nullptr;
+  PaintBox* ZlBox = nullptr;
+  QLabel* ELabel = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QLineEdit* Edit6 = nullptr;
+  QLineEdit* SWRedit = nullptr;
+  QLineEdit* FoEdit = nullptr;
+  QLineEdit* FreqText = nullptr;
+  QLineEdit* ZnEdit = nullptr;
+  QLineEdit* MuisPosEdit = nullptr;
+  QLineEdit* RhoEdit = nullptr;
+  QPushButton* ZnButton = nullptr;
+  QPushButton* FreqButton = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QMenu* Bestand1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Nieuw1 = nullptr;
+  QAction* Openen1 = nullptr;
+  QAction* Bewaren = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Afsluiten1 = nullptr;
+  QAction* Help2 = nullptr;
+  QAction* About1 = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Building the form (VorlekunComponents.cpp).
+  void CreateComponents();
+  void CreateMenu();
+  void CreateSchema(QWidget* client);
+  void CreatePanel();
+  void CreatePanelFields();
+  void CreatePanelControls();
+  QLineEdit* AddEdit(const char* name, const QRect& place, bool readOnly, bool tabStop);
+  // Wiring the events to the handlers (Vorlekun.cpp).
+  void ConnectEvents();
+  void ConnectMouse();
+  void ConnectScrollBar();
+  void WatchWindow();
+  // Keeps the right-aligned schematic and the bottom-aligned panel in place.
+  void AlignComponents();
+
+  // Runs one handler under the default error handler.
+  void Run(const std::function<void()>& handler);
+  void RequestRepaint();
+  void FirstActivation();
+  void ValueEditKey(int position, QKeyEvent* key);
+  void ValueEditFocus(int position, QEvent* event);
+  void Scrolled();
+  bool ScrollBarKey(QKeyEvent* key);
+  // The value row 1..4 that this object is, or 0.
+  int ValueEditPosition(const QObject* object) const;
+
+  QLineEdit* Edit(Field f) const { return edits_[static_cast<int>(f)]; }
+  PaintBox* BoxOf(Box b) const { return boxes_[static_cast<int>(b)]; }
+
+  QLineEdit* edits_[kFieldCount] = {};
+  PaintBox* boxes_[5] = {};
+  QWidget* client_ = nullptr;
+  QObject* watchedWindow_ = nullptr;
+  std::string openDialogName_;
+  bool activated_ = false;
+  bool repaintQueued_ = false;
+  bool painting_ = false;
+  bool paintFailureShown_ = false;
+  bool closeQueryOpen_ = false;
+
+  VorlekModule module_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,91 @@
+// The main window as the FormView of the program's logic.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "app/Vorlekun.h"
+#include "platform/qt/PaintBox.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace {
+
+QString FromCore(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+std::string ToCore(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace
+
+std::string TForm1::Text(Field f) const { return ToCore(Edit(f)->text()); }
+
+// The field shows its text from the start, as a fresh field does, also when
+// the text is longer than the field is wide.
+void TForm1::SetText(Field f, const std::string& text) {
+  QLineEdit* edit = Edit(f);
+  edit->setText(FromCore(text));
+  edit->setCursorPosition(0);
+}
+
+Color TForm1::FontColor(Field f) const { return Edit(f)->palette().color(QPalette::Text).rgb() & 0xFFFFFFu; }
+
+void TForm1::SetFontColor(Field f, Color c) {
+  QLineEdit* edit = Edit(f);
+  QPalette palette = edit->palette();
+  const QColor color(QRgb(0xFF000000u | c));
+  palette.setColor(QPalette::Active, QPalette::Text, color);
+  palette.setColor(QPalette::Inactive, QPalette::Text, color);
+  edit->setPalette(palette);
+}
+
+// While a modal dialog is up no widget of the window has the focus in Qt's
+// sense; the field that will get it back counts as focused.
+bool TForm1::Focused(Field f) const {
+  const QLineEdit* edit = Edit(f);
+  if (edit->hasFocus()) return true;
+  return QApplication::activeModalWidget() != nullptr && focusWidget() == edit;
+}
+
+void TForm1::SetFocus(Field f) { Edit(f)->setFocus(Qt::OtherFocusReason); }
+
+void TForm1::SetCaption(const std::string& caption) { setWindowTitle(FromCore(caption)); }
+
+std::string TForm1::Caption() const { return ToCore(windowTitle()); }
+
+Canvas& TForm1::ChartCanvas() { return SmithPbox->canvas(); }
+
+Canvas& TForm1::BoxCanvas(Box b) { return BoxOf(b)->canvas(); }
+
+void TForm1::SetScrollBarRange(int min, int max, int largeChange, int smallChange) {
+  const QSignalBlocker quiet(ScrollBar1);
+  ScrollBar1->setRange(min, max);
+  ScrollBar1->setPageStep(largeChange);
+  ScrollBar1->setSingleStep(smallChange);
+}
+
+void TForm1::SetScrollPosition(int position) {
+  const QSignalBlocker quiet(ScrollBar1);
+  ScrollBar1->setValue(position);
+}
+
+int TForm1::ScrollPosition() const { return ScrollBar1->value(); }
+
+std::string TForm1::InputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText) {
+  return QtDialogs::InputBox(this, caption, prompt, defaultText);
+}
+
+ModalResult TForm1::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {
+  return QtDialogs::MessageDlg(this, text, type, buttons);
+}
+
+// The open dialog starts with the name last chosen in it when it is given none.
+bool TForm1::ExecuteOpenDialog(std::string& fileName) {
+  std::string name = fileName.empty() ? openDialogName_ : fileName;
+  if (!QtDialogs::ExecuteOpenDialog(this, name)) return false;
+  openDialogName_ = name;
+  fileName = name;
+  return true;
+}
+
+bool TForm1::ExecuteSaveDialog(std::string& fileName) { return QtDialogs::ExecuteSaveDialog(this, fileName); }

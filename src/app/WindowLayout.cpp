@@ -1,0 +1,17 @@
+#include "app/WindowLayout.h"
+
+#include <algorithm>
+
+QSize ChartBoxSize(const QSize& client) {
+  const int side = std::min(client.width() - kSchemaWidth, client.height());
+  return side > 0 ? QSize(side, side) : QSize(0, 0);
+}
+
+QRect SchemaPlace(const QSize& client) {
+  return QRect(client.width() - kSchemaWidth, 0, kSchemaWidth, client.height());
+}
+
+QRect PanelPlace(const QSize& schema) {
+  return QRect(kPanelInset, schema.height() - kPanelInset - kPanelHeight, schema.width() - 2 * kPanelInset,
+               kPanelHeight);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QRect>
+#include <QSize>
+
+// The fixed measures of the main window's layout, in pixels.
+constexpr int kSchemaWidth = 244;  // the schematic group box at the right edge
+constexpr int kPanelHeight = 257;  // the readout panel at the bottom of the schematic
+constexpr int kPanelInset = 2;     // the panel's distance to the group box's edges
+constexpr QSize kDesignClientSize(792, 554);
+
+// The chart box for a client area of this size: the largest square beside the
+// schematic, at the top-left corner; empty when the client area has no room.
+QSize ChartBoxSize(const QSize& client);
+
+// The schematic's place in the client area: at the right edge, full height.
+QRect SchemaPlace(const QSize& client);
+
+// The readout panel's place in a schematic of this size: along its bottom.
+QRect PanelPlace(const QSize& schema);

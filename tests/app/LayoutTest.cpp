@@ -1,0 +1,102 @@
+// The window sized to the screen and the chart box made the largest square
+// beside the schematic.
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenuBar>
+
+#include "app/WindowLayout.h"
+#include "app/support/FormFixture.h"
+#include "platform/qt/PaintBox.h"
+
+namespace {
+
+TEST(ChartBoxSize, LargestSquareBesideTheSchematic) {
+  const struct {
+    QSize client;
+    QSize chart;
+    const char* why;
+  } rows[] = {
+      {{1000, 500}, {500, 500}, "wide: the height decides"},
+      {{700, 900}, {456, 456}, "tall: the width beside the schematic decides"},
+      {{744, 500}, {500, 500}, "both sides equal"},
+      {{792, 554}, {548, 548}, "the design size"},
+      {{245, 300}, {1, 1}, "one column left"},
+      {{244, 300}, {0, 0}, "no room beside the schematic"},
+      {{100, 300}, {0, 0}, "narrower than the schematic: no negative size"},
+      {{800, 0}, {0, 0}, "no height"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Text(ChartBoxSize(row.client)), Text(row.chart)) << row.why;
+}
+
+TEST(PanelPlace, AlongTheBottomOfTheSchematic) {
+  EXPECT_EQ(Text(PanelPlace({244, 554})), Text(QRect(2, 295, 240, 257)));
+  EXPECT_EQ(Text(PanelPlace({244, 1000})), Text(QRect(2, 741, 240, 257)));
+  EXPECT_EQ(Text(SchemaPlace({1280, 700})), Text(QRect(1036, 0, 244, 700)));
+}
+
+class WindowLayout : public FormFixture {
+ protected:
+  // The client area as the main window's own layout gives it.
+  QSize Client() {
+    QCoreApplication::processEvents();
+    return form->centralWidget()->size();
+  }
+  PaintBox* Chart() { return Get<PaintBox>("SmithPbox"); }
+};
+
+TEST_F(WindowLayout, FillsTheAvailableAreaForBothAspectRatios) {
+  const QRect areas[] = {{0, 0, 1400, 640}, {0, 0, 760, 1000}, {50, 30, 1024, 700}};
+  for (const QRect& area : areas) {
+    SCOPED_TRACE(area.width() * 10000 + area.height());
+    form->LayOutWindowIn(area);
+    EXPECT_EQ(Text(form->frameGeometry()), Text(QRect(area.topLeft() + QPoint(1, 1), area.size())));
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    const QSize client = Client();
+    EXPECT_EQ(Text(client), Text(area.size() - frame - QSize(0, form->menuBar()->height())));
+    const int side = std::min(client.width() - 244, client.height());
+    EXPECT_EQ(Text(Chart()->geometry()), Text(QRect(0, 0, side, side)));
+    EXPECT_EQ(form->ChartCanvas().Width(), side);
+    EXPECT_EQ(form->ChartCanvas().Height(), side);
+    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
+              Text(QRect(client.width() - 244, 0, 244, client.height())));
+    EXPECT_EQ(Text(Get<QFrame>("Panel1")->geometry()), Text(QRect(2, client.height() - 259, 240, 257)));
+  }
+}
+
+// The reset lays the window out on the screen it is on.
+TEST_F(WindowLayout, ResetUsesTheScreensAvailableArea) {
+  const QRect available = form->screen()->availableGeometry();
+  form->resize(500, 400);
+  Get<QAction>("Nieuw1")->trigger();
+  EXPECT_EQ(Text(form->frameGeometry().size()), Text(available.size()));
+  const QSize client = Client();
+  EXPECT_EQ(Chart()->width(), std::min(client.width() - 244, client.height()));
+  EXPECT_EQ(Chart()->width(), Chart()->height());
+}
+
+// Only the reset sizes the chart; the schematic and its panel follow the
+// window's edges on any resize.
+TEST_F(WindowLayout, LaterResizeMovesOnlyTheSchematic) {
+  form->LayOutWindowIn({0, 0, 1200, 700});
+  const QRect chart = Chart()->geometry();
+  form->resize(900, 800);
+  const QSize client = Client();
+  EXPECT_EQ(Text(Chart()->geometry()), Text(chart));
+  EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
+            Text(QRect(client.width() - 244, 0, 244, client.height())));
+  EXPECT_EQ(Get<QFrame>("Panel1")->y(), client.height() - 259);
+}
+
+// A window not on screen yet is laid out just the same, its chart canvas included.
+TEST(HiddenWindowLayout, ChartCanvasTakesTheNewSizeAtOnce) {
+  TForm1 form;
+  form.LayOutWindowIn({0, 0, 1000, 640});
+  const QSize window = form.size();
+  EXPECT_EQ(Text(form.frameGeometry().size()), "1000 x 640");
+  const int side =
+      std::min(window.width() - 244, window.height() - form.menuBar()->heightForWidth(window.width()));
+  EXPECT_EQ(form.ChartCanvas().Width(), side);
+  EXPECT_EQ(form.ChartCanvas().Height(), side);
+}
+
+}  // namespace

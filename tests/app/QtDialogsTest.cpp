@@ -1,0 +1,242 @@
+// The program's modal dialogs over Qt's own, answered like a user.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+
+#include "app/support/ModalAnswerer.h"
+#include "app/support/QtText.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace {
+
+TEST(InputBox, ShowsTitlePromptAndDefault) {
+  ModalAnswerer answer;
+  answer.Type("75");
+  EXPECT_EQ(QtDialogs::InputBox(nullptr, "Z norm in ohm", "Geef nieuwe waarde", "50"), "75");
+  answer.Finish();
+  const SeenDialog box = answer.Last();
+  EXPECT_EQ(Text(box.type), "QInputDialog");
+  EXPECT_EQ(Text(box.title), "Z norm in ohm");
+  EXPECT_EQ(Text(box.text), "Geef nieuwe waarde");
+  EXPECT_EQ(Text(box.value), "50");
+  EXPECT_EQ(box.maxLength, 255);
+}
+
+TEST(InputBox, Answers) {
+  const std::string longText(300, '7');
+  const struct {
+    std::string defaultText;
+    bool cancel;
+    QString typed;
+    std::string result;
+    const char* why;
+  } rows[] = {
+      {"50", true, {}, "50", "Cancel gives the default back"},
+      {"50", false, {}, "", "an emptied field gives an empty text"},
+      {"0", false, QString::fromStdString(longText), std::string(255, '7'), "at most 255 characters"},
+      {"1,5", false, QStringLiteral("2,2 µH é"), "2,2 \xB5H \xE9", "Latin-1 out"},
+      {"\xB5H", true, {}, "\xB5H", "Latin-1 in"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    ModalAnswerer answer;
+    if (row.cancel)
+      answer.Cancel();
+    else
+      answer.Type(row.typed);
+    EXPECT_EQ(QtDialogs::InputBox(nullptr, "Titel", "Geef (nieuwe) waarde", row.defaultText), row.result);
+    answer.Finish();
+  }
+}
+
+TEST(MessageDlg, IconsOfTheKinds) {
+  const struct {
+    MsgDlgType type;
+    QMessageBox::Icon icon;
+  } rows[] = {{MsgDlgType::mtInformation, QMessageBox::Information},
+              {MsgDlgType::mtWarning, QMessageBox::Warning},
+              {MsgDlgType::mtError, QMessageBox::Critical},
+              {MsgDlgType::mtConfirmation, QMessageBox::Question}};
+  for (const auto& row : rows) {
+    ModalAnswerer answer;
+    answer.Press(QMessageBox::Ok);
+    EXPECT_EQ(QtDialogs::MessageDlg(nullptr, "Negatieve condensatoren bestaan niet", row.type, mbOK),
+              ModalResult::mrOk);
+    answer.Finish();
+    EXPECT_EQ(answer.Last().icon, row.icon);
+    EXPECT_EQ(Text(answer.Last().title), "Vorlek");
+    EXPECT_EQ(Text(answer.Last().text), "Negatieve condensatoren bestaan niet");
+    EXPECT_EQ(answer.Last().buttons, QMessageBox::Ok);
+  }
+}
+
+TEST(MessageDlg, ButtonsAndResults) {
+  const struct {
+    MsgDlgButtons buttons;
+    bool escape;
+    QMessageBox::StandardButton press;
+    ModalResult result;
+    const char* why;
+  } rows[] = {
+      {mbYes | mbNo, false, QMessageBox::Yes, ModalResult::mrYes, "Yes"},
+      {mbYes | mbNo, false, QMessageBox::No, ModalResult::mrNo, "No"},
+      {mbYes | mbNo, true, QMessageBox::NoButton, ModalResult::mrNo, "Escape means No"},
+      {mbOK, true, QMessageBox::NoButton, ModalResult::mrOk, "Escape on a lone OK"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    ModalAnswerer answer;
+    if (row.escape)
+      answer.Cancel();
+    else
+      answer.Press(row.press);
+    EXPECT_EQ(QtDialogs::MessageDlg(nullptr, "Stoppen ?", MsgDlgType::mtInformation, row.buttons),
+              row.result);
+    answer.Finish();
+    if (row.buttons & mbYes) {
+      EXPECT_EQ(answer.Last().buttons, QMessageBox::Yes | QMessageBox::No);
+      EXPECT_EQ(answer.Last().defaultButton, QMessageBox::Yes);
+    }
+  }
+}
+
+// A folder with a schema, one with the extension in lower case, and a file
+// without extension.
+class FileDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"FILTER.EPN", "kleine.epn", "zonder"}) {
+      QFile file(Path(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("[Frequentie]\r\n");
+    }
+  }
+  QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+  std::string CorePath(const char* name) const { return Path(name).toStdString(); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(FileDialogs, OpenChoosesAnExistingFile) {
+  ModalAnswerer answer;
+  answer.Choose(Path("FILTER.EPN"));
+  std::string name;
+  ASSERT_TRUE(QtDialogs::ExecuteOpenDialog(nullptr, name));
+  answer.Finish();
+  EXPECT_EQ(name, CorePath("FILTER.EPN"));
+  const SeenDialog dialog = answer.Last();
+  EXPECT_EQ(Text(dialog.filters), Text(QStringList{"Schema's  (*.EPN)", "Alle bestanden (*.*)"}));
+  EXPECT_TRUE(dialog.options & QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(dialog.acceptMode, QFileDialog::AcceptOpen);
+}
+
+TEST_F(FileDialogs, CancelKeepsTheName) {
+  for (bool save : {false, true}) {
+    ModalAnswerer answer;
+    answer.Cancel();
+    std::string name = CorePath("FILTER.EPN");
+    EXPECT_FALSE(save ? QtDialogs::ExecuteSaveDialog(nullptr, name)
+                      : QtDialogs::ExecuteOpenDialog(nullptr, name));
+    answer.Finish();
+    EXPECT_EQ(name, CorePath("FILTER.EPN"));
+    EXPECT_EQ(Text(answer.Last().value), Text(Path("FILTER.EPN"))) << "starts at the initial name";
+  }
+}
+
+TEST_F(FileDialogs, SaveAddsNoExtension) {
+  ModalAnswerer answer;
+  answer.Choose(Path("nieuw"));
+  std::string name;
+  ASSERT_TRUE(QtDialogs::ExecuteSaveDialog(nullptr, name));
+  answer.Finish();
+  EXPECT_EQ(name, CorePath("nieuw"));
+  EXPECT_EQ(answer.Last().acceptMode, QFileDialog::AcceptSave);
+  EXPECT_TRUE(answer.Last().defaultSuffix.isEmpty());
+  EXPECT_FALSE(answer.Last().options & QFileDialog::DontConfirmOverwrite);
+}
+
+TEST_F(FileDialogs, SaveAsksBeforeReplacingAFile) {
+  ModalAnswerer answer;
+  answer.Choose(Path("FILTER.EPN")).Press(QMessageBox::No).Cancel();
+  std::string name;
+  EXPECT_FALSE(QtDialogs::ExecuteSaveDialog(nullptr, name));
+  answer.Finish();
+  ASSERT_EQ(answer.Seen().size(), 3u);
+  EXPECT_EQ(Text(answer.Seen()[1].type), "QMessageBox");
+
+  answer.Choose(Path("FILTER.EPN")).Press(QMessageBox::Yes);
+  EXPECT_TRUE(QtDialogs::ExecuteSaveDialog(nullptr, name));
+  answer.Finish();
+  EXPECT_EQ(name, CorePath("FILTER.EPN"));
+}
+
+// File names are kept as Latin-1 texts: one with any other character would
+// name another file, so the dialog refuses it and waits for another name.
+TEST_F(FileDialogs, NamesBeyondLatin1AreRefused) {
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    const QString greek = folder.filePath(QStringLiteral("\u03A9.EPN"));  // Omega
+    if (!save) {
+      QFile file(greek);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ModalAnswerer answer;
+    answer.Choose(greek).Press(QMessageBox::Ok).Choose(Path("FILTER.EPN"));
+    if (save) answer.Press(QMessageBox::Yes);
+    std::string name;
+    ASSERT_TRUE(save ? QtDialogs::ExecuteSaveDialog(nullptr, name)
+                     : QtDialogs::ExecuteOpenDialog(nullptr, name));
+    answer.Finish();
+    EXPECT_EQ(name, CorePath("FILTER.EPN"));
+    ASSERT_GE(answer.Seen().size(), 2u);
+    EXPECT_EQ(Text(answer.Seen()[1].text),
+              "De naam mag het teken \"\u03A9\" niet bevatten.\nKies een andere naam.");
+    EXPECT_EQ(answer.Seen()[1].icon, QMessageBox::Warning);
+  }
+}
+
+TEST_F(FileDialogs, Latin1NamesComeBackAsLatin1) {
+  ModalAnswerer answer;
+  answer.Choose(folder.filePath(QStringLiteral("\u00E9\u00E9n.EPN")));
+  std::string name;
+  ASSERT_TRUE(QtDialogs::ExecuteSaveDialog(nullptr, name));
+  answer.Finish();
+  EXPECT_EQ(name, folder.path().toStdString() + "/\xE9\xE9n.EPN");
+}
+
+// The files the dialog lists in its folder, once its model has read them.
+QStringList Listed(QFileDialog* dialog, const QString& folder, int expected) {
+  auto* model = dialog->findChild<QFileSystemModel*>();
+  if (model == nullptr) return {};
+  const QModelIndex root = model->index(folder);
+  (void)QTest::qWaitFor([&] { return model->rowCount(root) == expected; }, 2000);  // the caller compares
+  QStringList names;
+  for (int row = 0; row < model->rowCount(root); ++row) names << model->index(row, 0, root).data().toString();
+  names.sort();
+  return names;
+}
+
+// Schema files are found whatever the case of their extension; "all files"
+// lists every file, also one without an extension.
+TEST_F(FileDialogs, FiltersListTheFilesAUserExpects) {
+  QStringList schemas, all;
+  ModalAnswerer answer;
+  answer.Do("look at both filters, then cancel", [&](QWidget* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    schemas = Listed(dialog, folder.path(), 2);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QTest::keyClick(types, Qt::Key_Down);  // as a user picks the second filter
+    all = Listed(dialog, folder.path(), 3);
+    dialog->reject();
+  });
+  std::string name = CorePath("FILTER.EPN");
+  QtDialogs::ExecuteOpenDialog(nullptr, name);
+  answer.Finish();
+  EXPECT_EQ(Text(schemas), Text(QStringList{"FILTER.EPN", "kleine.epn"}));
+  EXPECT_EQ(Text(all), Text(QStringList{"FILTER.EPN", "kleine.epn", "zonder"}));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Format.h"
+
+// Schema files for a random-use run to open: a good one and its variants with
+// every kind of damage a file can have.
+namespace randomuse {
+
+// A good design of 42 lines: a series capacitor, a line and a parallel
+// resistor before a capacitive load; numbers with the system separator.
+inline std::vector<QByteArray> GoodSchemaLines() {
+  const auto num = [](const char* text) { return QByteArray(text).replace('.', DecimalSeparator); };
+  std::vector<QByteArray> lines(42);
+  lines[0] = "C:\\SCHEMAS\\GOED.EPN";
+  lines[1] = "[Frequentie]";
+  lines[2] = num("14.2");
+  lines[3] = "[ZL Re]";
+  lines[4] = "25";
+  lines[5] = "[ZL Im]";
+  lines[6] = "-50";
+  lines[7] = "[Znorm]";
+  lines[8] = "50";
+  lines[9] = "[Fo]";
+  lines[10] = num("14.2");
+  const char* const blocks[3][4] = {{"2", "Serie condensator", "31.83", "50"},
+                                    {"4", "Transmissielijn", "0.125", "75"},
+                                    {"8", "Parallel weerstand", "100", "50"}};
+  for (int p = 1; p <= 3; ++p) {
+    lines[8 * p + 7] = "[Element " + QByteArray::number(p) + "]";
+    lines[8 * p + 8] = blocks[p - 1][0];
+    lines[8 * p + 9] = blocks[p - 1][1];
+    lines[8 * p + 10] = num(blocks[p - 1][2]);
+    lines[8 * p + 11] = num(blocks[p - 1][3]);
+  }
+  lines[39] = "[Einde File]";
+  return lines;
+}
+
+inline QByteArray Joined(const std::vector<QByteArray>& lines, const QByteArray& end) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + end;
+  return bytes;
+}
+
+inline std::vector<QByteArray> With(std::vector<QByteArray> lines, int line, const QByteArray& text) {
+  lines[line] = text;
+  return lines;
+}
+
+// The good file padded (in its last line) to exactly this many bytes.
+inline QByteArray GoodSchemaOfSize(int size) {
+  std::vector<QByteArray> lines = GoodSchemaLines();
+  const int room = size - static_cast<int>(Joined(lines, "\r\n").size());
+  lines[41] = QByteArray(room, 'x');
+  return Joined(lines, "\r\n");
+}
+
+// Writes the files into the folder and returns their paths. A pipe among them
+// must be refused as no file, not waited on.
+inline std::vector<QString> WriteHostileSchemas(const QDir& dir, std::mt19937& random) {
+  const std::vector<QByteArray> good = GoodSchemaLines();
+  const QByteArray crlf = "\r\n";
+  const char wrongSeparator = DecimalSeparator == '.' ? ',' : '.';
+  QByteArray noise(3000, '\0');
+  for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+  QByteArray withNul = Joined(good, crlf);
+  withNul.insert(withNul.indexOf("[Element 2]"), '\0');
+  std::vector<QByteArray> lines16(good.begin(), good.begin() + 16);
+
+  const std::vector<std::pair<QString, QByteArray>> files = {
+      {"goed.EPN", Joined(good, crlf)},
+      {"lf.EPN", Joined(good, "\n")},
+      {"cr.EPN", Joined(good, "\r")},
+      {"soort9.EPN", Joined(With(good, 16, "9"), crlf)},
+      {"soort0.EPN", Joined(With(good, 24, "0"), crlf)},
+      {"soortmin.EPN", Joined(With(good, 32, "-1"), crlf)},
+      {"soorttekst.EPN", Joined(With(good, 16, "twee"), crlf)},
+      {"soortgroot.EPN", Joined(With(good, 24, "99999999999"), crlf)},
+      {"kort.EPN", Joined(lines16, crlf)},
+      {"leeg.EPN", QByteArray()},
+      {"scheiding.EPN", Joined(With(good, 2, QByteArray("14") + wrongSeparator + "2"), crlf)},
+      {"overloop.EPN", Joined(With(good, 2, "1e39"), crlf)},
+      {"fo.EPN", Joined(With(good, 10, "1e35"), crlf)},
+      {"znorm.EPN", Joined(With(good, 8, "abc"), crlf)},
+      {"nul.EPN", Joined(With(With(good, 2, "0"), 8, "0"), crlf)},
+      {"waarden.EPN", Joined(With(With(With(With(good, 18, "nan"), 26, "1e39"), 34, ""), 4, "abc"), crlf)},
+      {"lijnen.EPN",
+       Joined(With(With(With(With(With(good, 16, "4"), 19, "-50"), 32, "4"), 34, "-0"), 35, "0"), crlf)},
+      {"nulbyte.EPN", withNul},
+      {"ruis.EPN", noise},
+      {"grens.EPN", GoodSchemaOfSize(32758)},
+      {"tegroot.EPN", GoodSchemaOfSize(32759)},
+  };
+  std::vector<QString> paths;
+  for (const auto& [name, bytes] : files) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    paths.push_back(file.fileName());
+  }
+  const QString pipe = dir.filePath(QStringLiteral("pijp.EPN"));
+  if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+    throw std::runtime_error("cannot make a pipe");
+  paths.push_back(pipe);
+  return paths;
+}
+
+}  // namespace randomuse

@@ -1,0 +1,126 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Vorlekun.h"
+#include "network/Kinds.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+
+// Saving a design and opening it again: what the window shows before the
+// Save, and what the rows must show after the Open.
+namespace randomuse {
+
+struct DesignShown {
+  std::int16_t kinds[4] = {};
+  std::string rows[5];         // Edit1..Edit4 by position
+  std::string valueTexts[4];   // positions 1..3
+  std::string lineZ0Texts[4];  // the line impedances as Save writes them
+  std::string zLoadReText, zLoadImText;
+  double zLoadIm = 0;
+  std::string freqText, znText, foText;
+};
+
+inline DesignShown CaptureDesign(TForm1& form) {
+  VorlekModule& m = form.Module();
+  DesignShown d;
+  for (int p = 1; p <= 4; ++p) d.rows[p] = form.Text(m.ValueEdits[p]);
+  for (int p = 1; p <= 3; ++p) {
+    d.kinds[p] = m.ElementKinds[p];
+    d.valueTexts[p] = m.ElementTexts[p];
+    d.lineZ0Texts[p] = FloatToStr(m.LineZ0[p]);
+  }
+  d.zLoadReText = m.ZLoadReText;
+  d.zLoadImText = m.ZLoadImText;
+  d.zLoadIm = m.ZLoadIm;
+  d.freqText = form.Text(Field::FreqText);
+  d.znText = form.Text(Field::ZnEdit);
+  d.foText = form.Text(Field::FoEdit);
+  return d;
+}
+
+// The rows an Open of the saved design must show, and whether it must open
+// at all: it may fail only on a text that is no number where a number is
+// required, or on a number too large to hold.
+struct OpenExpectation {
+  std::string rows[5];
+  bool mustOpen = true;
+};
+
+// Converts the texts of one position in order as the program does, with its
+// one retry that turns the first "." of each text into ",".
+class PositionParse {
+ public:
+  explicit PositionParse(std::vector<std::string*> texts) : texts_(std::move(texts)) {
+    if (Attempt()) return;
+    for (std::string* t : texts_)
+      if (const auto at = t->find('.'); at != std::string::npos) (*t)[at] = ',';
+    Attempt();
+  }
+  // The number of the text at this index, if the last attempt got that far.
+  bool Converted(std::size_t index, double& value) const {
+    if (index >= values_.size()) return false;
+    value = values_[index];
+    return true;
+  }
+  bool Tame() const { return tame_; }
+
+ private:
+  bool Attempt() {
+    values_.clear();
+    for (std::string* t : texts_) {
+      try {
+        values_.push_back(StrToFloat(*t));
+      } catch (const EConvertError&) {
+        return false;
+      }
+      if (!(std::fabs(values_.back()) < 1e30)) tame_ = false;
+    }
+    return true;
+  }
+
+  std::vector<std::string*> texts_;
+  std::vector<double> values_;
+  bool tame_ = true;
+};
+
+inline bool TameNumber(const std::string& text) {
+  try {
+    return std::fabs(StrToFloat(text)) < 1e30;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+inline OpenExpectation ExpectedAfterOpen(const DesignShown& d) {
+  OpenExpectation e;
+  e.mustOpen = TameNumber(d.freqText) && TameNumber(d.znText) && (d.foText.empty() || TameNumber(d.foText));
+  std::string re = d.zLoadReText, im = d.zLoadImText;
+  const PositionParse load({&re, &im});
+  double zLoadIm = d.zLoadIm;
+  // The second text is converted only when the first one was.
+  double value = 0;
+  if (load.Converted(1, value)) zLoadIm = value;
+  e.mustOpen = e.mustOpen && load.Tame();
+  e.rows[4] = " " + re + (zLoadIm < -1e-12 ? " " : " +") + im + " j " + Eenheid[kLoad];
+  for (int p = 1; p <= 3; ++p) {
+    const int kind = d.kinds[p];
+    std::string text = d.valueTexts[p], z0 = d.lineZ0Texts[p];
+    std::vector<std::string*> texts = {&text};
+    if (kind == kTransmissielijn) texts.push_back(&z0);
+    // A position without an element converts its text all the same.
+    const PositionParse parse(texts);
+    e.mustOpen = e.mustOpen && parse.Tame();
+    if (kind == kGeen)
+      e.rows[p] = " " + ElementType[kGeen];
+    else if (kind == kTransmissielijn)
+      e.rows[p] = z0 + " ohm lijn.  Lengte " + text + " " + Eenheid[kind];
+    else
+      e.rows[p] = " " + ElementType[kind] + " " + text + " " + Eenheid[kind];
+  }
+  return e;
+}
+
+}  // namespace randomuse
