@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "app/HelpViewer.h"
+#include "app/StartupProbe.h"
 #include "app/VirtualKeys.h"
 #include "app/Vorlekabt.h"
 #include "platform/Application.h"
@@ -326,6 +327,7 @@ void TForm1::RepaintNow() {
   }
   if (!failure) {
     paintFailureShown_ = false;
+    if (activated_) NoteFirstPaint();  // before the reset a repaint draws nothing
   } else if (!paintFailureShown_) {
     // Every repaint would fail the same way; one message until one succeeds.
     paintFailureShown_ = true;

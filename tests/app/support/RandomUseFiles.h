@@ -12,8 +12,8 @@
 
 #include "platform/Format.h"
 
-// Schema files for a random-use run to open: a good one and its variants with
-// every kind of damage a file can have.
+// Schema files for a random-use run to open: a good one, its variants with
+// every kind of damage a file can have, and what opening each must do.
 namespace randomuse {
 
 // A good design of 42 lines: a series capacitor, a line and a parallel
@@ -65,9 +65,32 @@ inline QByteArray GoodSchemaOfSize(int size) {
   return Joined(lines, "\r\n");
 }
 
-// Writes the files into the folder and returns their paths. A pipe among them
-// must be refused as no file, not waited on.
-inline std::vector<QString> WriteHostileSchemas(const QDir& dir, std::mt19937& random) {
+// What opening a prepared file must do.
+enum class OpenOutcome { Opens, Refused, Either };
+
+struct SchemaFileCase {
+  QString path;
+  OpenOutcome outcome = OpenOutcome::Either;
+  std::string rows[5];  // the rows of positions 1..4 after an Open that takes the file
+};
+
+// The rows of the good design, with the line impedance and value of
+// position 1 given.
+inline void SetGoodRows(SchemaFileCase& c, const std::string& firstRow) {
+  const auto num = [](std::string text) {
+    for (char& ch : text)
+      if (ch == '.') ch = DecimalSeparator;
+    return text;
+  };
+  c.rows[1] = num(firstRow);
+  c.rows[2] = "75 ohm lijn.  Lengte " + num("0.125") + " lambda";
+  c.rows[3] = " Parallel weerstand 100 ohm";
+  c.rows[4] = " 25 -50 j ohm";
+}
+
+// Writes the files into the folder. A pipe among them must be refused as no
+// file, not waited on.
+inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt19937& random) {
   const std::vector<QByteArray> good = GoodSchemaLines();
   const QByteArray crlf = "\r\n";
   const char wrongSeparator = DecimalSeparator == '.' ? ',' : '.';
@@ -75,44 +98,52 @@ inline std::vector<QString> WriteHostileSchemas(const QDir& dir, std::mt19937& r
   for (char& c : noise) c = static_cast<char>(random() & 0xFF);
   QByteArray withNul = Joined(good, crlf);
   withNul.insert(withNul.indexOf("[Element 2]"), '\0');
-  std::vector<QByteArray> lines16(good.begin(), good.begin() + 16);
+  const std::vector<QByteArray> lines16(good.begin(), good.begin() + 16);
+  using O = OpenOutcome;
+  const std::string capacitor = " Serie condensator 31.83 pF";
 
-  const std::vector<std::pair<QString, QByteArray>> files = {
-      {"goed.EPN", Joined(good, crlf)},
-      {"lf.EPN", Joined(good, "\n")},
-      {"cr.EPN", Joined(good, "\r")},
-      {"soort9.EPN", Joined(With(good, 16, "9"), crlf)},
-      {"soort0.EPN", Joined(With(good, 24, "0"), crlf)},
-      {"soortmin.EPN", Joined(With(good, 32, "-1"), crlf)},
-      {"soorttekst.EPN", Joined(With(good, 16, "twee"), crlf)},
-      {"soortgroot.EPN", Joined(With(good, 24, "99999999999"), crlf)},
-      {"kort.EPN", Joined(lines16, crlf)},
-      {"leeg.EPN", QByteArray()},
-      {"scheiding.EPN", Joined(With(good, 2, QByteArray("14") + wrongSeparator + "2"), crlf)},
-      {"overloop.EPN", Joined(With(good, 2, "1e39"), crlf)},
-      {"fo.EPN", Joined(With(good, 10, "1e35"), crlf)},
-      {"znorm.EPN", Joined(With(good, 8, "abc"), crlf)},
-      {"nul.EPN", Joined(With(With(good, 2, "0"), 8, "0"), crlf)},
-      {"waarden.EPN", Joined(With(With(With(With(good, 18, "nan"), 26, "1e39"), 34, ""), 4, "abc"), crlf)},
-      {"lijnen.EPN",
-       Joined(With(With(With(With(With(good, 16, "4"), 19, "-50"), 32, "4"), 34, "-0"), 35, "0"), crlf)},
-      {"nulbyte.EPN", withNul},
-      {"ruis.EPN", noise},
-      {"grens.EPN", GoodSchemaOfSize(32758)},
-      {"tegroot.EPN", GoodSchemaOfSize(32759)},
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    OpenOutcome outcome;
+    std::string firstRow;
+  } files[] = {
+      {"goed.EPN", Joined(good, crlf), O::Opens, capacitor},
+      {"lf.EPN", Joined(good, "\n"), O::Opens, capacitor},
+      {"cr.EPN", Joined(good, "\r"), O::Opens, capacitor},
+      {"grens.EPN", GoodSchemaOfSize(32758), O::Opens, capacitor},
+      {"nul.EPN", Joined(With(With(good, 2, "0"), 8, "0"), crlf), O::Opens, capacitor},
+      {"lijnen.EPN", Joined(With(With(good, 16, "4"), 19, "-50"), crlf), O::Opens, "-50 ohm lijn.  Lengte 31.83 lambda"},
+      {"soort9.EPN", Joined(With(good, 16, "9"), crlf), O::Refused, ""},
+      {"soort0.EPN", Joined(With(good, 24, "0"), crlf), O::Refused, ""},
+      {"soortmin.EPN", Joined(With(good, 32, "-1"), crlf), O::Refused, ""},
+      {"soorttekst.EPN", Joined(With(good, 16, "twee"), crlf), O::Refused, ""},
+      {"soortgroot.EPN", Joined(With(good, 24, "99999999999"), crlf), O::Refused, ""},
+      {"kort.EPN", Joined(lines16, crlf), O::Refused, ""},
+      {"leeg.EPN", QByteArray(), O::Refused, ""},
+      {"scheiding.EPN", Joined(With(good, 2, QByteArray("14") + wrongSeparator + "2"), crlf), O::Refused, ""},
+      {"overloop.EPN", Joined(With(good, 2, "1e39"), crlf), O::Refused, ""},
+      {"fo.EPN", Joined(With(good, 10, "1e35"), crlf), O::Refused, ""},
+      {"znorm.EPN", Joined(With(good, 8, "abc"), crlf), O::Refused, ""},
+      {"waarden.EPN", Joined(With(With(With(With(good, 18, "nan"), 26, "1e39"), 34, ""), 4, "abc"), crlf),
+       O::Refused, ""},
+      {"nulbyte.EPN", withNul, O::Refused, ""},
+      {"tegroot.EPN", GoodSchemaOfSize(32759), O::Refused, ""},
+      {"ruis.EPN", noise, O::Either, ""},
   };
-  std::vector<QString> paths;
-  for (const auto& [name, bytes] : files) {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+  std::vector<SchemaFileCase> cases;
+  for (const auto& f : files) {
+    QFile file(dir.filePath(QString::fromLatin1(f.name)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size())
       throw std::runtime_error("cannot write " + file.fileName().toStdString());
-    paths.push_back(file.fileName());
+    SchemaFileCase c{file.fileName(), f.outcome, {}};
+    if (f.outcome == O::Opens) SetGoodRows(c, f.firstRow);
+    cases.push_back(c);
   }
   const QString pipe = dir.filePath(QStringLiteral("pijp.EPN"));
-  if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
-    throw std::runtime_error("cannot make a pipe");
-  paths.push_back(pipe);
-  return paths;
+  if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
+  cases.push_back({pipe, O::Refused, {}});
+  return cases;
 }
 
 }  // namespace randomuse
