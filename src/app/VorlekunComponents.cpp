@@ -127,7 +127,9 @@ void TForm1::CreateSchema(QWidget* client) {
   Schema->setGeometry(SchemaPlace(kDesignClientSize));
 
   ZinBox = AddBox(Schema, "ZinBox", {4, 24, 43, 89}, QString());
-  ZinBox->hide();
+  // The input box takes no part in the dialogue with the user, but its place
+  // shows the input terminals: it stays visible and lets the mouse through.
+  ZinBox->setAttribute(Qt::WA_TransparentForMouseEvents);
   PaintBox3 = AddBox(Schema, "PaintBox3", {48, 24, 49, 89}, kClickHint);
   PaintBox2 = AddBox(Schema, "PaintBox2", {98, 24, 49, 89}, kClickHint);
   PaintBox1 = AddBox(Schema, "PaintBox1", {148, 24, 49, 89}, kClickHint);

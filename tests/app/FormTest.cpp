@@ -130,7 +130,9 @@ TEST_F(FreshForm, SchematicBoxesWithTheirHints) {
     EXPECT_EQ(Text(box->geometry()), Text(row.place));
     EXPECT_EQ(Text(box->toolTip()), row.hint);
   }
-  EXPECT_TRUE(child<PaintBox>(&form, "ZinBox")->isHidden());
+  // The input box shows its tile but takes no mouse events.
+  EXPECT_FALSE(child<PaintBox>(&form, "ZinBox")->isHidden());
+  EXPECT_TRUE(child<PaintBox>(&form, "ZinBox")->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(FreshForm, ButtonsAndTheFrequencyBar) {
