@@ -294,7 +294,9 @@ void TForm1::StopClick() { close(); }
 void TForm1::Help2Click() { ShowHelpContents(this); }
 
 void TForm1::About1Click() {
-  if (AboutBox != nullptr) AboutBox->exec();
+  if (AboutBox == nullptr) return;
+  AboutBox->exec();
+  activateWindow();  // the focus comes back even without a window manager
 }
 
 void TForm1::NieuwClick() {

@@ -38,8 +38,11 @@ QWidget* MessageParent() {
 }
 
 void ShowError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorlek"), text, QMessageBox::Ok, MessageParent());
+  QWidget* parent = MessageParent();
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorlek"), text, QMessageBox::Ok, parent);
   box.exec();
+  // Without a window manager the focus would not come back by itself.
+  if (parent != nullptr && parent->window()->isVisible()) parent->window()->activateWindow();
 }
 
 void ShowWaitingReports() {

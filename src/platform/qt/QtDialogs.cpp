@@ -60,6 +60,16 @@ QChar FirstBeyondLatin1(const QString& text) {
   return QChar();
 }
 
+// Runs a modal dialog and gives the keyboard focus back to the window that
+// owns it: without a window manager nobody else would, and the selected row
+// would lose its focus with every input box.
+int ExecModal(QDialog& dialog) {
+  QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  const int result = dialog.exec();
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  return result;
+}
+
 // The program keeps file names as Latin-1 texts, so a name with any other
 // character would open or write another file than the one chosen. The dialog
 // refuses such a name and stays open for another one.
@@ -115,7 +125,7 @@ void Prepare(QFileDialog& dialog, const std::string& fileName) {
 }
 
 bool Run(QFileDialog& dialog, std::string& fileName) {
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (ExecModal(dialog) != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   fileName = ToCore(QDir::toNativeSeparators(chosen.first()));
@@ -132,14 +142,14 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
   dialog.setLabelText(FromCore(prompt));
   dialog.setTextValue(FromCore(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputBoxMaxLength);
-  if (dialog.exec() != QDialog::Accepted) return defaultText;
+  if (ExecModal(dialog) != QDialog::Accepted) return defaultText;
   return ToCore(dialog.textValue());
 }
 
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {
   QMessageBox box(IconOf(type), QStringLiteral("Vorlek"), FromCore(text), ButtonsOf(buttons), parent);
   if (buttons & mbYes) box.setDefaultButton(QMessageBox::Yes);
-  box.exec();
+  ExecModal(box);
   QAbstractButton* clicked = box.clickedButton();
   return clicked ? ResultOf(box.standardButton(clicked)) : ModalResult::mrCancel;
 }
