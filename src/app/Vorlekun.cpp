@@ -76,6 +76,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ShowAtStartUp() {
+  // Laid out before it is shown, so that the first frame already has the
+  // final size; the reset lays it out again and finds nothing to change.
+  LayOutWindow();
   showMaximized();
   raise();
   activateWindow();

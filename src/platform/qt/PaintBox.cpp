@@ -42,6 +42,11 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 
 // The old picture stays in the top-left corner; the new area is white.
 void PaintBox::resizeEvent(QResizeEvent* event) {
+  // Qt may repeat a resize to the same size; the picture stays as it is.
+  if (event->size() == image_.size()) {
+    QWidget::resizeEvent(event);
+    return;
+  }
   QImage next = WhiteImage(event->size());
   if (!next.isNull() && !image_.isNull()) {
     QPainter p(&next);
