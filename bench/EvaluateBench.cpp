@@ -10,80 +10,9 @@
 #include "platform/FormView.h"
 #include "platform/RealMath.h"
 #include "platform/qt/QtCanvas.h"
+#include "BenchView.h"
 
 namespace {
-
-constexpr int kChartSide = 1000;
-
-// The schematic boxes: the evaluation never draws on them.
-class NullCanvas : public Canvas {
- public:
-  int Width() const override { return 50; }
-  int Height() const override { return 89; }
-  void FillRect(int, int, int, int) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  void Draw(int, int, const Bitmap&) override {}
-};
-
-// A window whose chart is a 1000 x 1000 image; the rest only keeps texts.
-class BenchView : public FormView {
- public:
-  BenchView() : image_(kChartSide, kChartSide, QImage::Format_RGB32), chart_(&image_) {}
-
-  std::string Text(Field f) const override {
-    auto it = texts_.find(f);
-    return it == texts_.end() ? std::string() : it->second;
-  }
-  void SetText(Field f, const std::string& text) override { texts_[f] = text; }
-  Color FontColor(Field) const override { return clBlack; }
-  void SetFontColor(Field, Color) override {}
-  bool Focused(Field f) const override { return f == focus_; }
-  void SetFocus(Field f) override { focus_ = f; }
-  void SetCaption(const std::string& caption) override { caption_ = caption; }
-  std::string Caption() const override { return caption_; }
-  void LayOutWindow() override {}
-  Canvas& ChartCanvas() override { return chart_; }
-  Canvas& BoxCanvas(Box) override { return box_; }
-  void SetScrollBarRange(int, int, int, int) override {}
-  void SetScrollPosition(int position) override { scroll_ = position; }
-  int ScrollPosition() const override { return scroll_; }
-  std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override {
-    return defaultText;
-  }
-  ModalResult MessageDlg(const std::string&, MsgDlgType, MsgDlgButtons) override { return ModalResult::mrOk; }
-  bool ExecuteOpenDialog(std::string&) override { return false; }
-  bool ExecuteSaveDialog(std::string&) override { return false; }
-
-  QImageCanvas& Chart() { return chart_; }
-
- private:
-  QImage image_;
-  QImageCanvas chart_;
-  NullCanvas box_;
-  std::map<Field, std::string> texts_;
-  Field focus_ = Field::Edit4;
-  std::string caption_;
-  int scroll_ = 100;
-};
-
-// Load 10 - j20 ohm through a series capacitor, a line and a parallel
-// inductor at 100 MHz: two arcs, a 360-segment line, eight markers.
-void SetLadder(VorlekModule& m) {
-  m.LoadPictureClick();
-  m.ZLoadRe = 10;
-  m.ZLoadIm = -20;
-  m.ElementKinds[1] = kSerieCondensator;
-  m.ElementValues[1] = 50;
-  m.ElementKinds[2] = kTransmissielijn;
-  m.ElementValues[2] = 0.1;
-  m.LineZ0[2] = 50;
-  m.ElementKinds[3] = kParallelSpoel;
-  m.ElementValues[3] = 0.1;
-}
 
 void BM_EvaluateNetwork(benchmark::State& state) {
   BenchView view;
@@ -109,7 +38,7 @@ void BM_WhiteFill(benchmark::State& state) {
   BenchView view;
   Canvas& c = view.Chart();
   c.Brush.SetColor(clWhite);
-  for (auto _ : state) c.FillRect(0, 0, kChartSide, kChartSide);
+  for (auto _ : state) c.FillRect(0, 0, kBenchChartSide, kBenchChartSide);
 }
 BENCHMARK(BM_WhiteFill)->Unit(benchmark::kMicrosecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
