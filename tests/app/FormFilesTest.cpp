@@ -1,0 +1,319 @@
+// Schema files through the real window: the menu commands, Qt's own file
+// dialogs answered like a user, the bytes on disk and the window after Open.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <iterator>
+#include <vector>
+
+#include "app/support/FormFixture.h"
+
+namespace {
+
+const char* const kFieldNames[] = {"Edit1",   "Edit2",  "Edit3",       "Edit4",   "Edit5",    "Edit6",
+                                   "SWRedit", "FoEdit", "MuisPosEdit", "RhoEdit", "FreqText", "ZnEdit"};
+const char* const kBoxNames[] = {"PaintBox1", "PaintBox2", "PaintBox3", "ZlBox", "ZinBox", "SmithPbox"};
+
+// What a user sees of a design, and the kinds behind the tiles.
+struct WindowState {
+  QStringList texts;
+  QString caption;
+  std::vector<QImage> boxes;
+  std::vector<int> kinds;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Text(path);
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The file's text with one line replaced.
+QByteArray WithLine(const QByteArray& bytes, int line, const QByteArray& text) {
+  QList<QByteArray> lines = bytes.split('\n');
+  lines[line] = text + '\r';
+  return lines.join('\n');
+}
+
+class FormFiles : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    ASSERT_TRUE(folder.isValid());
+  }
+
+  QString Path(const QString& name) const { return folder.filePath(name); }
+  std::string Row(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
+  VorlekModule& M() { return form->Module(); }
+
+  // The window is active again after a dialog, as a window manager makes it.
+  void Reactivate() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+
+  // Runs a menu command with the dialogs it opens answered as queued.
+  void Menu(const char* action) {
+    Get<QAction>(action)->trigger();
+    Settle();
+    Reactivate();
+  }
+  void Save(const QString& path) {
+    answer.Choose(path);
+    Menu("Bewaren");
+  }
+  void Open(const QString& path) {
+    answer.Choose(path);
+    Menu("Openen1");
+  }
+
+  // The row's value typed into the input boxes that Enter on the row opens.
+  void EnterOnRow(const char* row, std::initializer_list<const char*> typed) {
+    for (const char* t : typed) answer.Type(QString::fromLatin1(t));
+    QTest::keyClick(Get<QLineEdit>(row), Qt::Key_Return);
+    Settle();
+    Reactivate();
+  }
+  void PressBox(const char* box, int times) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(Get<QWidget>(box), Qt::LeftButton);
+  }
+
+  // A load of 25 - j50, a 33 pF series capacitor and a 75 ohm line of 0.125
+  // wavelength, all entered as a user does.
+  void BuildDesign() {
+    answer.Type("25").Type("-50");
+    QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
+    Settle();
+    Reactivate();
+    PressBox("PaintBox1", 1);
+    EnterOnRow("Edit1", {"33"});
+    PressBox("PaintBox2", 3);
+    EnterOnRow("Edit2", {"0.125", "75"});
+    answer.ClearSeen();
+  }
+
+  // Another design, to be kept when a file is refused.
+  void BuildOtherDesign() {
+    answer.Type("75").Type("10");
+    QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
+    Settle();
+    Reactivate();
+    PressBox("PaintBox3", 5);
+    EnterOnRow("Edit3", {"0.25"});
+    answer.ClearSeen();
+  }
+
+  WindowState State() {
+    WindowState s;
+    for (const char* name : kFieldNames) s.texts << Get<QLineEdit>(name)->text();
+    s.caption = form->windowTitle();
+    for (const char* name : kBoxNames) s.boxes.push_back(Get<QWidget>(name)->grab().toImage());
+    for (int p = 1; p <= 3; ++p) s.kinds.push_back(M().ElementKinds[p]);
+    return s;
+  }
+
+  void ExpectSameDesign(const WindowState& now, const WindowState& expected) {
+    EXPECT_EQ(Text(now.texts), Text(expected.texts));
+    EXPECT_EQ(now.kinds, expected.kinds);
+    for (std::size_t i = 0; i < now.boxes.size(); ++i)
+      EXPECT_TRUE(now.boxes[i] == expected.boxes[i]) << kBoxNames[i] << " looks different";
+  }
+
+  QTemporaryDir folder;
+};
+
+// The file of BuildDesign's design, as it lies on disk: line 0 the path,
+// then lines 1..41, each ended by CR LF.
+QByteArray DesignFile(const QString& path) {
+  // Lines 1-10 the frequency, load, Z norm and Fo; 11-14 empty; a block of
+  // 8 lines for each position from 15 on; the end marker on 39.
+  // clang-format off
+  const char* const lines[] = {
+      "[Frequentie]", "100", "[ZL Re]", "25", "[ZL Im]", "-50", "[Znorm]", "50", "[Fo]", "100", "", "", "", "",
+      "[Element 1]", "2", "Serie condensator", "33", "0", "", "", "",
+      "[Element 2]", "4", "Transmissielijn", "0.125", "75", "", "", "",
+      "[Element 3]", "1", "geen", "0", "0", "", "", "",
+      "[Einde File]", "", ""};
+  // clang-format on
+  static_assert(std::size(lines) == 41);
+  QByteArray bytes = path.toLatin1() + "\r\n";
+  for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
+  return bytes;
+}
+
+TEST_F(FormFiles, SaveWritesTheDesignInFortyTwoLines) {
+  BuildDesign();
+  const QString path = Path("filter.EPN");
+  Save(path);
+  ASSERT_EQ(answer.Seen().size(), 1u);
+  const SeenDialog dialog = answer.Last();
+  EXPECT_EQ(Text(dialog.type), "QFileDialog");
+  EXPECT_EQ(dialog.acceptMode, QFileDialog::AcceptSave);
+  EXPECT_TRUE(dialog.options & QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(Text(dialog.filters), Text(QStringList{"Schema's  (*.EPN)", "Alle bestanden (*.*)"}));
+  EXPECT_EQ(Text(QString::fromLatin1(ReadAll(path))), Text(QString::fromLatin1(DesignFile(path))));
+  EXPECT_EQ(Text(form->windowTitle()), "Vorlek") << "a save leaves the caption";
+}
+
+TEST_F(FormFiles, OpenBringsTheDesignBack) {
+  BuildDesign();
+  const WindowState built = State();
+  const QString path = Path("filter.EPN");
+  Save(path);
+  Menu("Nieuw1");
+  const WindowState reset = State();
+  ASSERT_NE(Text(reset.texts), Text(built.texts));
+  ASSERT_FALSE(reset.boxes[0] == built.boxes[0]) << "the reset shows another tile";
+  answer.ClearSeen();
+  Open(path);
+  ASSERT_EQ(answer.Seen().size(), 1u);
+  EXPECT_EQ(answer.Last().acceptMode, QFileDialog::AcceptOpen);
+  EXPECT_EQ(Text(answer.Last().filters), Text(QStringList{"Schema's  (*.EPN)", "Alle bestanden (*.*)"}));
+  const WindowState opened = State();
+  ExpectSameDesign(opened, built);
+  EXPECT_EQ(Text(opened.caption), Text("Vorlek " + path));
+  EXPECT_EQ(double(M().LineZ0[2]), 75.0);
+}
+
+TEST_F(FormFiles, SaveAsksBeforeReplacingAFile) {
+  BuildDesign();
+  const QString path = Path("filter.EPN");
+  Save(path);
+  const QByteArray first = ReadAll(path);
+  answer.Type("75").Type("0");
+  QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
+  Settle();
+  answer.ClearSeen();
+
+  // No: the dialog stays for another name, and is cancelled.
+  answer.Choose(path).Press(QMessageBox::No).Cancel();
+  Menu("Bewaren");
+  ASSERT_EQ(answer.Seen().size(), 3u);
+  EXPECT_EQ(Text(answer.Seen()[0].value), Text(path)) << "the dialog starts at the current file";
+  EXPECT_EQ(Text(answer.Seen()[1].type), "QMessageBox");
+  EXPECT_TRUE(answer.Seen()[1].text.contains(QStringLiteral("filter.EPN"))) << Text(answer.Seen()[1].text);
+  EXPECT_EQ(ReadAll(path), first);
+
+  answer.Choose(path).Press(QMessageBox::Yes);
+  Menu("Bewaren");
+  const QByteArray second = ReadAll(path);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second.split('\n').value(4), QByteArray("75\r"));
+}
+
+// A file that Open refuses leaves the design, the caption and the rows as
+// they were, after one error box with the platform's text.
+TEST_F(FormFiles, RefusedFileChangesNothing) {
+  BuildDesign();
+  Save(Path("goed.EPN"));
+  const QByteArray good = ReadAll(Path("goed.EPN"));
+  const struct {
+    const char* name;
+    int line;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"fout-frequentie.EPN", 2, "1o0", "'1o0' is not a valid floating point value"},
+      {"fout-znorm.EPN", 8, "", "'' is not a valid floating point value"},
+      {"soort12.EPN", 24, "12", "Onbekend soort element (12) in regel 25 van het schema"},
+  };
+  Menu("Nieuw1");
+  BuildOtherDesign();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Path(QString::fromLatin1(c.name));
+    WriteAll(path, WithLine(good, c.line, c.text));
+    const WindowState before = State();
+    answer.ClearSeen();
+    answer.Choose(path).Press(QMessageBox::Ok);
+    Menu("Openen1");
+    ASSERT_EQ(answer.Seen().size(), 2u);
+    EXPECT_EQ(Text(answer.Last().text), c.message);
+    EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
+    const WindowState after = State();
+    ExpectSameDesign(after, before);
+    EXPECT_EQ(Text(after.caption), Text(before.caption));
+  }
+}
+
+// A value text that is no number is reported, and the rest of the file is
+// still taken.
+TEST_F(FormFiles, BadValueTextIsReportedAndOpeningGoesOn) {
+  BuildDesign();
+  Save(Path("goed.EPN"));
+  const QString path = Path("waarde.EPN");
+  WriteAll(path, WithLine(ReadAll(Path("goed.EPN")), 18, "3x3"));
+  Menu("Nieuw1");
+  answer.ClearSeen();
+  answer.Choose(path).Press(QMessageBox::Ok);
+  Menu("Openen1");
+  ASSERT_EQ(answer.Seen().size(), 2u);
+  EXPECT_EQ(Text(answer.Last().text), "Dit is geen juiste waarde voor dit element");
+  EXPECT_EQ(answer.Last().icon, QMessageBox::Information);
+  EXPECT_EQ(Text(form->windowTitle()), Text("Vorlek " + path));
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 3x3 pF");
+  EXPECT_EQ(Row("Edit2"), "75 ohm lijn.  Lengte 0.125 lambda");
+  EXPECT_EQ(Row("Edit3"), " geen");
+  EXPECT_EQ(Row("Edit4"), " 25 -50 j ohm");
+}
+
+// A save that cannot create its file says so and leaves the file saved
+// before as it was; the next save starts at that file again.
+TEST_F(FormFiles, SaveIntoAMissingFolderIsReported) {
+  BuildDesign();
+  const QString old = Path("filter.EPN");
+  Save(old);
+  const QByteArray saved = ReadAll(old);
+  const QString missing = Path("ontbreekt/filter.EPN");
+  answer.ClearSeen();
+  answer.Choose(missing).Press(QMessageBox::Ok);
+  Menu("Bewaren");
+  ASSERT_EQ(answer.Seen().size(), 2u);
+  EXPECT_EQ(Text(answer.Last().text), Text("Cannot create file " + missing));
+  EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
+  EXPECT_EQ(ReadAll(old), saved);
+  EXPECT_FALSE(QDir(Path("ontbreekt")).exists());
+  EXPECT_EQ(Text(form->windowTitle()), "Vorlek");
+
+  answer.ClearSeen();
+  answer.Cancel();
+  Menu("Bewaren");
+  EXPECT_EQ(Text(answer.Last().value), Text(old));
+}
+
+// A design saved into a folder whose name has letters beyond ASCII lands
+// there under that very name and opens again.
+class NonAsciiFolder : public FormFiles {
+ protected:
+  void RoundTripIn(const QString& folderName) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(folderName));
+    const QString path = Path(folderName + "/schema.EPN");
+    BuildDesign();
+    const WindowState built = State();
+    Save(path);
+    ASSERT_TRUE(QFile::exists(path)) << "nothing saved as " << Text(path);
+    EXPECT_EQ(QDir(Path(folderName)).entryList(QDir::Files), QStringList{"schema.EPN"});
+    Menu("Nieuw1");
+    Open(path);
+    EXPECT_EQ(answer.Seen().size(), 2u) << "only the two file dialogs";
+    ExpectSameDesign(State(), built);
+    EXPECT_EQ(Text(form->windowTitle()), Text("Vorlek " + path));
+  }
+};
+
+TEST_F(NonAsciiFolder, Latin) { RoundTripIn(QStringLiteral("ontwerp-\u00E9")); }
+
+TEST_F(NonAsciiFolder, Cyrillic) {
+  RoundTripIn(QStringLiteral("\u043F\u0440\u043E\u0435\u043A\u0442"));  // "project" in Russian
+}
+
+}  // namespace
