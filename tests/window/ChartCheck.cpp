@@ -1,31 +1,47 @@
-// Checks a screenshot for a drawn Smith chart: the magenta circles r = 1 and
-// g = 1, which both pass through the chart centre, must be there.
+// Checks screenshots of the main window.
 //   vorlek_chartcheck <screenshot.png>
-// Exits 0 when they are found, 1 when not, 2 on a usage or file error.
+//     a drawn Smith chart: the magenta circles r = 1 and g = 1, which both pass
+//     through the chart centre, must be there.
+//   vorlek_chartcheck --locate <screenshot.png>
+//     prints where the schematic's load box ("zlbox <left> <top>") and the chart
+//     ("chart <centre x> <centre y> <radius>") are, in screenshot pixels.
+//   vorlek_chartcheck --path <screenshot.png> <r0> <x0> <r1> <x1> ...
+//     a drawn ladder: a red path on the chart that starts at the load's marker
+//     (normalised impedance r0 + j x0) and joins every later node, the last of
+//     which must carry the green input marker.
+// Exits 0 when the check passes, 1 when not, 2 on a usage or file error.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr QRgb kMagenta = 0xffff00ff;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kBlue = 0xff0000ff;
+constexpr QRgb kGreen = 0xff008000;
+constexpr QRgb kLime = 0xff00ff00;
 constexpr int kSamples = 72;
 
-bool IsMagenta(const QImage& image, int x, int y) {
-  return image.rect().contains(x, y) && (image.pixel(x, y) | 0xff000000) == kMagenta;
+bool HasColour(const QImage& image, int x, int y, QRgb colour) {
+  return image.rect().contains(x, y) && (image.pixel(x, y) | 0xff000000) == colour;
 }
 
-// True when a magenta pixel lies within `slack` pixels of (x, y).
-bool MagentaNear(const QImage& image, double x, double y, int slack) {
+// True when a pixel of the colour lies within `slack` pixels of (x, y).
+bool ColourNear(const QImage& image, double x, double y, int slack, QRgb colour) {
   const int px = static_cast<int>(std::lround(x));
   const int py = static_cast<int>(std::lround(y));
   for (int dy = -slack; dy <= slack; ++dy)
     for (int dx = -slack; dx <= slack; ++dx)
-      if (IsMagenta(image, px + dx, py + dy)) return true;
+      if (HasColour(image, px + dx, py + dy, colour)) return true;
   return false;
 }
 
@@ -34,7 +50,7 @@ int CircleHits(const QImage& image, double cx, double cy, double radius) {
   int hits = 0;
   for (int k = 0; k < kSamples; ++k) {
     const double a = 2 * std::numbers::pi * k / kSamples;
-    if (MagentaNear(image, cx + radius * std::cos(a), cy + radius * std::sin(a), 2)) ++hits;
+    if (ColourNear(image, cx + radius * std::cos(a), cy + radius * std::sin(a), 2, kMagenta)) ++hits;
   }
   return hits;
 }
@@ -44,43 +60,228 @@ QRect MagentaBounds(const QImage& image, long& count) {
   count = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (IsMagenta(image, x, y)) {
+      if (HasColour(image, x, y, kMagenta)) {
         bounds |= QRect(x, y, 1, 1);
         ++count;
       }
   return bounds;
 }
 
-}  // namespace
+struct Chart {
+  double cx = 0;
+  double cy = 0;
+  double radius = 0;
+};
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <screenshot.png>\n", argv[0]);
-    return 2;
-  }
-  QImage image;
-  if (!image.load(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "cannot read %s\n", argv[1]);
-    return 2;
-  }
+// The chart's centre and radius from the bounds of the magenta circles r = 1
+// and g = 1, which side by side span 2R across and R high, R the chart radius.
+Chart ChartFromBounds(const QRect& bounds) {
+  Chart chart;
+  chart.radius = (bounds.width() - 1) / 2.0;
+  chart.cx = bounds.left() + chart.radius;
+  chart.cy = bounds.top() + (bounds.height() - 1) / 2.0;
+  return chart;
+}
+
+bool HasChartShape(const QRect& bounds, const Chart& chart) {
+  return chart.radius >= 100 && std::abs((bounds.height() - 1) - chart.radius) <= 3 + 0.02 * chart.radius;
+}
+
+// The chart, or nothing when there are too few magenta pixels or they do not
+// have the chart's shape.
+std::optional<Chart> FindChart(const QImage& image, long& count) {
+  const QRect bounds = MagentaBounds(image, count);
+  if (count < 100) return std::nullopt;
+  const Chart chart = ChartFromBounds(bounds);
+  if (!HasChartShape(bounds, chart)) return std::nullopt;
+  return chart;
+}
+
+int CheckChart(const QImage& image) {
   long count = 0;
   const QRect bounds = MagentaBounds(image, count);
   if (count < 100) {
     std::printf("no chart: %ld magenta pixels\n", count);
     return 1;
   }
-  // The two circles side by side span 2R across and R high, R the chart radius.
-  const double radius = (bounds.width() - 1) / 2.0;
-  const double cx = bounds.left() + radius;
-  const double cy = bounds.top() + (bounds.height() - 1) / 2.0;
-  const int rHits = CircleHits(image, cx + radius / 2, cy, radius / 2);
-  const int gHits = CircleHits(image, cx - radius / 2, cy, radius / 2);
-  const bool throughCentre = MagentaNear(image, cx, cy, 2);
-  const bool shape = std::abs((bounds.height() - 1) - radius) <= 3 + 0.02 * radius;
-  std::printf("chart centre (%.1f, %.1f), radius %.1f, r=1 circle %d/%d, g=1 circle %d/%d, centre %s\n", cx,
-              cy, radius, rHits, kSamples, gHits, kSamples, throughCentre ? "hit" : "missed");
-  const bool ok =
-      radius >= 100 && shape && throughCentre && rHits >= kSamples * 85 / 100 && gHits >= kSamples * 85 / 100;
+  const Chart c = ChartFromBounds(bounds);
+  const int rHits = CircleHits(image, c.cx + c.radius / 2, c.cy, c.radius / 2);
+  const int gHits = CircleHits(image, c.cx - c.radius / 2, c.cy, c.radius / 2);
+  const bool throughCentre = ColourNear(image, c.cx, c.cy, 2, kMagenta);
+  std::printf("chart centre (%.1f, %.1f), radius %.1f, r=1 circle %d/%d, g=1 circle %d/%d, centre %s\n", c.cx,
+              c.cy, c.radius, rHits, kSamples, gHits, kSamples, throughCentre ? "hit" : "missed");
+  const bool ok = HasChartShape(bounds, c) && throughCentre && rHits >= kSamples * 85 / 100 &&
+                  gHits >= kSamples * 85 / 100;
   if (!ok) std::printf("the magenta pixels do not form the chart's r = 1 and g = 1 circles\n");
   return ok ? 0 : 1;
+}
+
+struct Run {
+  int left = 0;
+  int right = -1;
+  int Length() const { return right - left + 1; }
+};
+
+// The longest run of blue pixels on row y from column x0 on, bridging gaps of
+// up to two pixels: the schematic boxes stand one pixel apart, so the rails
+// that cross them are broken there.
+Run LongestBlueRun(const QImage& image, int y, int x0) {
+  Run best, current;
+  int gap = 3;
+  for (int x = x0; x < image.width(); ++x) {
+    if (!HasColour(image, x, y, kBlue)) {
+      ++gap;
+      continue;
+    }
+    if (gap > 2) current.left = x;
+    current.right = x;
+    gap = 0;
+    if (current.Length() > best.Length()) best = current;
+  }
+  return best;
+}
+
+// The schematic's rails run on rows 23 and 71 of its boxes, from the input
+// terminals to column 13 of the load box. The topmost long blue run with its
+// twin 48 rows below is the top rail; its right end places the load box.
+std::optional<QPoint> FindLoadBox(const QImage& image) {
+  constexpr int kMinRail = 150;
+  const int x0 = std::max(0, image.width() - 320);
+  for (int y = 23; y + 48 < image.height(); ++y) {
+    const Run top = LongestBlueRun(image, y, x0);
+    if (top.Length() < kMinRail) continue;
+    const Run bottom = LongestBlueRun(image, y + 48, x0);
+    if (bottom.Length() < kMinRail || std::abs(bottom.right - top.right) > 1) continue;
+    return QPoint(top.right - 13, y - 23);
+  }
+  return std::nullopt;
+}
+
+int Locate(const QImage& image) {
+  long count = 0;
+  const std::optional<Chart> chart = FindChart(image, count);
+  const std::optional<QPoint> box = FindLoadBox(image);
+  if (box) std::printf("zlbox %d %d\n", box->x(), box->y());
+  if (chart)
+    std::printf("chart %ld %ld %ld\n", std::lround(chart->cx), std::lround(chart->cy),
+                std::lround(chart->radius));
+  if (!box) std::printf("no schematic rails found\n");
+  if (!chart) std::printf("no chart found (%ld magenta pixels)\n", count);
+  return box && chart ? 0 : 1;
+}
+
+// The pixel of a normalised impedance: rho = (z - 1) / (z + 1), up inductive.
+QPoint PixelOf(const Chart& c, std::complex<double> z) {
+  const std::complex<double> rho = (z - 1.0) / (z + 1.0);
+  return QPoint(static_cast<int>(std::lround(c.cx + c.radius * rho.real())),
+                static_cast<int>(std::lround(c.cy - c.radius * rho.imag())));
+}
+
+// The red pixels joined to the seeds through red pixels at most two apart
+// (a marker drawn over the trace may leave a thin gap), inside the chart.
+std::vector<QPoint> FloodRed(const QImage& image, const Chart& c, const std::vector<QPoint>& seeds) {
+  const double limit = c.radius + 3;
+  std::vector<char> seen(static_cast<size_t>(image.width()) * image.height(), 0);
+  auto index = [&](QPoint p) { return static_cast<size_t>(p.y()) * image.width() + p.x(); };
+  std::vector<QPoint> reached;
+  for (const QPoint& s : seeds)
+    if (!seen[index(s)]) {
+      seen[index(s)] = 1;
+      reached.push_back(s);
+    }
+  for (size_t next = 0; next < reached.size(); ++next) {
+    const QPoint p = reached[next];
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const QPoint q(p.x() + dx, p.y() + dy);
+        if (!HasColour(image, q.x(), q.y(), kRed) || seen[index(q)]) continue;
+        if (std::hypot(q.x() - c.cx, q.y() - c.cy) > limit) continue;
+        seen[index(q)] = 1;
+        reached.push_back(q);
+      }
+  }
+  return reached;
+}
+
+std::vector<QPoint> RedAround(const QImage& image, QPoint centre, int slack) {
+  std::vector<QPoint> found;
+  for (int dy = -slack; dy <= slack; ++dy)
+    for (int dx = -slack; dx <= slack; ++dx)
+      if (HasColour(image, centre.x() + dx, centre.y() + dy, kRed))
+        found.emplace_back(centre.x() + dx, centre.y() + dy);
+  return found;
+}
+
+bool Reaches(const std::vector<QPoint>& path, QPoint target, int slack) {
+  for (const QPoint& p : path)
+    if (std::abs(p.x() - target.x()) <= slack && std::abs(p.y() - target.y()) <= slack) return true;
+  return false;
+}
+
+int CheckPath(const QImage& image, const std::vector<std::complex<double>>& nodes) {
+  constexpr int kSlack = 5;
+  long count = 0;
+  const std::optional<Chart> chart = FindChart(image, count);
+  if (!chart) {
+    std::printf("no chart found (%ld magenta pixels)\n", count);
+    return 1;
+  }
+  const QPoint load = PixelOf(*chart, nodes.front());
+  const std::vector<QPoint> path = FloodRed(image, *chart, RedAround(image, load, kSlack));
+  std::printf("chart centre (%.1f, %.1f), radius %.1f; red path from the load at (%d, %d): %zu pixels\n",
+              chart->cx, chart->cy, chart->radius, load.x(), load.y(), path.size());
+  bool ok = !path.empty();
+  for (size_t i = 1; i < nodes.size(); ++i) {
+    const QPoint p = PixelOf(*chart, nodes[i]);
+    const bool reached = Reaches(path, p, kSlack);
+    std::printf("node %zu at (%d, %d): %s\n", i, p.x(), p.y(), reached ? "on the path" : "not reached");
+    ok = ok && reached;
+  }
+  const QPoint input = PixelOf(*chart, nodes.back());
+  const bool marker = ColourNear(image, input.x(), input.y(), kSlack, kGreen) &&
+                      ColourNear(image, input.x(), input.y(), kSlack, kLime);
+  std::printf("green input marker at (%d, %d): %s\n", input.x(), input.y(), marker ? "found" : "missing");
+  return ok && marker ? 0 : 1;
+}
+
+bool ParseNodes(int count, char** args, std::vector<std::complex<double>>& nodes) {
+  if (count < 4 || count % 2 != 0) return false;
+  for (int i = 0; i < count; i += 2) {
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    const double r = std::strtod(args[i], &end1);
+    const double x = std::strtod(args[i + 1], &end2);
+    if (*end1 != '\0' || *end2 != '\0' || !std::isfinite(r) || !std::isfinite(x)) return false;
+    nodes.emplace_back(r, x);
+  }
+  return true;
+}
+
+bool Load(QImage& image, const char* path) {
+  if (image.load(QString::fromLocal8Bit(path))) return true;
+  std::fprintf(stderr, "cannot read %s\n", path);
+  return false;
+}
+
+int Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s <screenshot.png>\n"
+               "       %s --locate <screenshot.png>\n"
+               "       %s --path <screenshot.png> <r0> <x0> <r1> <x1> [<r> <x> ...]\n",
+               program, program, program);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QImage image;
+  if (argc == 2) return Load(image, argv[1]) ? CheckChart(image) : 2;
+  if (argc == 3 && std::strcmp(argv[1], "--locate") == 0) return Load(image, argv[2]) ? Locate(image) : 2;
+  if (argc >= 3 && std::strcmp(argv[1], "--path") == 0) {
+    std::vector<std::complex<double>> nodes;
+    if (!ParseNodes(argc - 3, argv + 3, nodes)) return Usage(argv[0]);
+    return Load(image, argv[2]) ? CheckPath(image, nodes) : 2;
+  }
+  return Usage(argv[0]);
 }
