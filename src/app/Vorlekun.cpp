@@ -86,7 +86,9 @@ void TForm1::ShowAtStartUp() {
 
 void TForm1::Run(const std::function<void()>& handler) {
   if (TApplication* app = Application()) {
-    app->Guard(handler);
+    // The error a handler has just reported is the one the next repaints would
+    // meet again: they stay silent until a repaint succeeds.
+    if (!app->Guard(handler)) paintFailureShown_ = true;
     return;
   }
   // Without the program's application object nothing may escape either.
