@@ -16,10 +16,17 @@
 // every kind of damage a file can have, and what opening each must do.
 namespace randomuse {
 
+// A number of the files with the system's decimal separator.
+inline std::string Number(std::string text) {
+  for (char& ch : text)
+    if (ch == '.') ch = DecimalSeparator;
+  return text;
+}
+
 // A good design of 42 lines: a series capacitor, a line and a parallel
 // resistor before a capacitive load; numbers with the system separator.
 inline std::vector<QByteArray> GoodSchemaLines() {
-  const auto num = [](const char* text) { return QByteArray(text).replace('.', DecimalSeparator); };
+  const auto num = [](const char* text) { return QByteArray::fromStdString(Number(text)); };
   std::vector<QByteArray> lines(42);
   lines[0] = "C:\\SCHEMAS\\GOED.EPN";
   lines[1] = "[Frequentie]";
@@ -74,16 +81,10 @@ struct SchemaFileCase {
   std::string rows[5];  // the rows of positions 1..4 after an Open that takes the file
 };
 
-// The rows of the good design, with the line impedance and value of
-// position 1 given.
+// The rows of the good design after the given row of position 1.
 inline void SetGoodRows(SchemaFileCase& c, const std::string& firstRow) {
-  const auto num = [](std::string text) {
-    for (char& ch : text)
-      if (ch == '.') ch = DecimalSeparator;
-    return text;
-  };
-  c.rows[1] = num(firstRow);
-  c.rows[2] = "75 ohm lijn.  Lengte " + num("0.125") + " lambda";
+  c.rows[1] = firstRow;
+  c.rows[2] = "75 ohm lijn.  Lengte " + Number("0.125") + " lambda";
   c.rows[3] = " Parallel weerstand 100 ohm";
   c.rows[4] = " 25 -50 j ohm";
 }
@@ -100,7 +101,7 @@ inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt1
   withNul.insert(withNul.indexOf("[Element 2]"), '\0');
   const std::vector<QByteArray> lines16(good.begin(), good.begin() + 16);
   using O = OpenOutcome;
-  const std::string capacitor = " Serie condensator 31.83 pF";
+  const std::string capacitor = " Serie condensator " + Number("31.83") + " pF";
 
   const struct {
     const char* name;
@@ -112,8 +113,10 @@ inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt1
       {"lf.EPN", Joined(good, "\n"), O::Opens, capacitor},
       {"cr.EPN", Joined(good, "\r"), O::Opens, capacitor},
       {"grens.EPN", GoodSchemaOfSize(32758), O::Opens, capacitor},
+      {"\xCE\xA9-goed.EPN", Joined(good, crlf), O::Opens, capacitor},  // a name outside Latin-1
       {"nul.EPN", Joined(With(With(good, 2, "0"), 8, "0"), crlf), O::Opens, capacitor},
-      {"lijnen.EPN", Joined(With(With(good, 16, "4"), 19, "-50"), crlf), O::Opens, "-50 ohm lijn.  Lengte 31.83 lambda"},
+      {"lijnen.EPN", Joined(With(With(good, 16, "4"), 19, "-50"), crlf), O::Opens,
+       "-50 ohm lijn.  Lengte " + Number("31.83") + " lambda"},
       {"soort9.EPN", Joined(With(good, 16, "9"), crlf), O::Refused, ""},
       {"soort0.EPN", Joined(With(good, 24, "0"), crlf), O::Refused, ""},
       {"soortmin.EPN", Joined(With(good, 32, "-1"), crlf), O::Refused, ""},
@@ -133,7 +136,7 @@ inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt1
   };
   std::vector<SchemaFileCase> cases;
   for (const auto& f : files) {
-    QFile file(dir.filePath(QString::fromLatin1(f.name)));
+    QFile file(dir.filePath(QString::fromUtf8(f.name)));
     if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size())
       throw std::runtime_error("cannot write " + file.fileName().toStdString());
     SchemaFileCase c{file.fileName(), f.outcome, {}};
@@ -141,7 +144,8 @@ inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt1
     cases.push_back(c);
   }
   const QString pipe = dir.filePath(QStringLiteral("pijp.EPN"));
-  if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
+  if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+    throw std::runtime_error("cannot make a pipe");
   cases.push_back({pipe, O::Refused, {}});
   return cases;
 }

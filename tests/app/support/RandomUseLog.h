@@ -53,7 +53,6 @@ class ActionLog {
   void Note(const std::string& what) {
     if (!entries_.empty()) entries_.back() += " | " + what;
   }
-  std::string Current() const { return entries_.empty() ? std::string() : entries_.back(); }
 
   std::string Tail() const {
     std::string out;

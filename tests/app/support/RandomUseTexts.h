@@ -45,7 +45,7 @@ enum class MessageKind {
   Unknown,         // a text neither the program nor its platform shows
   Program,         // the program's own Dutch messages and questions
   PlatformError,   // an error the default error handler reports
-  FileDialogText,  // a question or warning of the file dialog itself
+  FileDialogText,  // a question or warning of a file dialog
 };
 
 // A pattern that must match a whole text.
@@ -84,7 +84,10 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       // The file reader's refusal of a kind outside 1..8 (src/files).
       Whole(QStringLiteral("Onbekend soort element \\(-?[0-9]+\\) in regel [0-9]+ van het schema")),
   };
+  // The file dialogs' own texts: Qt's questions and warnings, and the
+  // program's refusal of a name it cannot keep.
   static const std::vector<QRegularExpression> fileDialog = {
+      Whole(QStringLiteral("De naam mag het teken \".\" niet bevatten\\.\nKies een andere naam\\.")),
       Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
       Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
   };
@@ -154,11 +157,12 @@ inline std::string RowSource(const VorlekModule& m, int p) {
 inline QRegularExpression ReadoutPattern(Field field) {
   const QString sep = QRegularExpression::escape(QString(QLatin1Char(DecimalSeparator)));
   const QString n = QStringLiteral("[0-9]+(?:%1[0-9]+)?(?:E-?[0-9]+)?").arg(sep);  // unsigned number
-  const QString s = QStringLiteral("-?") + n;                                        // signed number
+  const QString s = QStringLiteral("-?") + n;                                      // signed number
   const QString none = QStringLiteral(" Nog niet berekend|Kan niet berekend worden|");
   switch (field) {
     case Field::Edit5:
-      return Whole(none + QStringLiteral("%1 (?:\\+%2 j ohm \\(Ls=%1 uH\\)|-%2 j ohm \\(Cs=%1 pF\\))").arg(s, n));
+      return Whole(none +
+                   QStringLiteral("%1 (?:\\+%2 j ohm \\(Ls=%1 uH\\)|-%2 j ohm \\(Cs=%1 pF\\))").arg(s, n));
     case Field::Edit6:
       return Whole(none + QStringLiteral("%1 // %1 j ohm \\((?:Lp=%1 uH|Cp=%1 pF)\\)").arg(s));
     case Field::SWRedit:

@@ -1,0 +1,777 @@
+// Random use of the real main window. A seeded generator plays what a user
+// does: presses with every button on the schematic boxes, keys in the value
+// rows, moves, clicks and drags on the chart, the frequency bar in all its
+// ways, the two value buttons, New, Open and Save, and answers every input box
+// with good and hostile texts or Cancel. After every action the program must
+// still turn its event loop, every message it showed must be one it or its
+// platform defines, and its kinds, rows and readouts must be texts it writes.
+// Every saved design is opened again and must show the same rows.
+//
+// VORLEK_RANDOM_SEED and VORLEK_RANDOM_ACTIONS replay a run; a failure prints
+// both with the last actions that led to it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Vorlekabt.h"
+#include "app/Vorlekun.h"
+#include "network/Kinds.h"
+#include "platform/qt/PaintBox.h"
+#include "support/Child.h"
+#include "support/RandomUseDialogs.h"
+#include "support/RandomUseFiles.h"
+#include "support/RandomUseLog.h"
+#include "support/RandomUseRoundTrip.h"
+#include "support/RandomUseTexts.h"
+
+namespace {
+
+using namespace randomuse;
+
+constexpr unsigned kDefaultSeed = 20240611;
+constexpr int kDefaultActions = 20000;
+constexpr std::size_t kLogLength = 40;
+constexpr std::chrono::seconds kActionTimeLimit{60};
+
+// A text for the log: one line, long texts cut.
+std::string Shown(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+  if (t.size() > 72) t = t.left(56) + QStringLiteral("...(%1 characters)").arg(text.size());
+  return t.toStdString();
+}
+
+std::string Shown(const std::string& latin1) { return Shown(QString::fromLatin1(latin1.c_str())); }
+
+std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
+
+std::string ButtonName(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return "left";
+    case Qt::RightButton:
+      return "right";
+    case Qt::MiddleButton:
+      return "middle";
+    default:
+      return "back";
+  }
+}
+
+// Types the text key by key; QTest's own typing knows ASCII only.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+      QTest::keyClick(widget, static_cast<char>(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// The two forms as the program's main() creates them, the main window shown
+// and active, so that its first activation has reset the design.
+struct Forms {
+  Forms() {
+    form = new TForm1;
+    AboutBox = new TAboutBox;
+    form->ShowAtStartUp();
+    active = QTest::qWaitForWindowActive(form);
+  }
+  ~Forms() {
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete form;
+  }
+  TForm1* form = nullptr;
+  bool active = false;
+};
+
+class RandomUser {
+ public:
+  RandomUser(TForm1& form, unsigned seed, const QDir& folder)
+      : form_(form),
+        m_(form.Module()),
+        random_(seed),
+        watchdog_(seed, kActionTimeLimit),
+        pump_([this](QWidget* d, int attempt) { Respond(d, attempt); },
+              [this](QWidget* d) {
+                ADD_FAILURE() << "the " << d->metaObject()->className() << " '"
+                              << d->windowTitle().toStdString() << "' stayed up after "
+                              << DialogPump::kMaxAttempts << " answers";
+              }) {
+    FindComponents();
+    prepared_ = WriteHostileSchemas(folder, random_);
+    for (const SchemaFileCase& c : prepared_) openNames_.push_back(c.path);
+    openNames_.push_back(folder.filePath(QStringLiteral("bestaat-niet.EPN")));
+    for (const char* name :
+         {"a.EPN", "b.EPN", "schema", "met spatie.EPN", "\xC3\xA9.EPN", "\xCE\xA9.EPN", "ontbreekt/x.EPN"})
+      saveNames_.push_back(folder.filePath(QString::fromUtf8(name)));
+  }
+
+  void Play(int action) {
+    const Move& move = PickMove();
+    log_.Begin(action, move.name);
+    watchdog_.Begin(action, move.name);
+    messages_.clear();
+    rangeError_ = false;
+    (this->*move.play)();
+    Settle();
+    CheckState();
+  }
+
+  std::string LogTail() const { return log_.Tail(); }
+
+ private:
+  struct Move {
+    const char* name;
+    int weight;
+    void (RandomUser::*play)();
+  };
+  static const Move kMoves[12];
+
+  void FindComponents() {
+    boxes_ = {child<PaintBox>(&form_, "PaintBox1"), child<PaintBox>(&form_, "PaintBox2"),
+              child<PaintBox>(&form_, "PaintBox3"), child<PaintBox>(&form_, "ZlBox")};
+    rows_ = {child<QLineEdit>(&form_, "Edit1"), child<QLineEdit>(&form_, "Edit2"),
+             child<QLineEdit>(&form_, "Edit3"), child<QLineEdit>(&form_, "Edit4")};
+    chart_ = child<PaintBox>(&form_, "SmithPbox");
+    bar_ = child<QScrollBar>(&form_, "ScrollBar1");
+    znButton_ = child<QPushButton>(&form_, "ZnButton");
+    freqButton_ = child<QPushButton>(&form_, "FreqButton");
+    nieuw_ = child<QAction>(&form_, "Nieuw1");
+    openen_ = child<QAction>(&form_, "Openen1");
+    bewaren_ = child<QAction>(&form_, "Bewaren");
+    stoppen_ = child<QAction>(&form_, "Afsluiten1");
+  }
+
+  // ---- Chance ----
+
+  int Below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <class T>
+  const T& OneOf(const std::vector<T>& items) {
+    return items[Below(static_cast<int>(items.size()))];
+  }
+
+  const Move& PickMove() {
+    int total = 0;
+    for (const Move& m : kMoves) total += m.weight;
+    int at = Below(total);
+    for (const Move& m : kMoves) {
+      if (at < m.weight) return m;
+      at -= m.weight;
+    }
+    return kMoves[0];
+  }
+
+  // ---- Input events ----
+
+  // Between two input events the event loop turns, as it does between a
+  // user's presses, moves and keys.
+  void Pause() {
+    QCoreApplication::processEvents();
+    GiveBackActivation();
+  }
+  void Press(QWidget* w, Qt::MouseButton b, QPoint at) {
+    QTest::mousePress(w, b, {}, at);
+    Pause();
+  }
+  void Release(QWidget* w, Qt::MouseButton b, QPoint at) {
+    QTest::mouseRelease(w, b, {}, at);
+    Pause();
+  }
+  void Click(QWidget* w, Qt::MouseButton b, QPoint at) {
+    Press(w, b, at);
+    Release(w, b, at);
+  }
+  // A move with no button held goes through the cursor, as the window system's
+  // moves do; with a button held it goes to the widget that has the mouse.
+  void Hover(QWidget* w, QPoint at) {
+    QTest::mouseMove(w, at);
+    Pause();
+  }
+
+  // ---- Schematic and rows ----
+
+  void PressBox() {
+    const int i = Below(4);
+    PaintBox* box = boxes_[i];
+    const Qt::MouseButton button = OneOf(std::vector<Qt::MouseButton>{
+        Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton});
+    const QPoint at(Below(box->width()), Below(box->height()));
+    const int how = Below(10);
+    log_.Note(ButtonName(button) + " on " + box->objectName().toStdString() + " at " + PointText(at) +
+              (how == 8   ? ", released outside"
+               : how == 9 ? ", twice"
+                          : ""));
+    if (how == 8) {
+      Press(box, button, at);
+      Release(box, button, QPoint(box->width() + 7, at.y()));
+    } else if (how == 9) {
+      Click(box, button, at);
+      QTest::mouseDClick(box, button, {}, at);
+      Pause();
+      Release(box, button, at);
+    } else {
+      Click(box, button, at);
+    }
+  }
+
+  void KeyInRow() {
+    if (Chance(50)) {
+      QLineEdit* row = rows_[Below(4)];
+      log_.Note("click " + row->objectName().toStdString());
+      Click(row, Qt::LeftButton, QPoint(Below(row->width()), Below(row->height())));
+    }
+    const int key = OneOf(std::vector<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
+                                           Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_5, Qt::Key_Home,
+                                           Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Delete});
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = &form_;
+    log_.Note(QKeySequence(key).toString().toStdString() + " in " + target->objectName().toStdString());
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    Pause();
+  }
+
+  // ---- Chart ----
+
+  // A point on or around the chart: inside the circle, on it, just outside,
+  // its centre and its four ends, the edges of the box, anywhere in the box.
+  QPoint ChartPoint() {
+    const int cx = m_.ChartCenterX, cy = m_.ChartCenterY, r = m_.ChartRadius;
+    const int w = chart_->width(), h = chart_->height();
+    const double angle = Below(3600) * (2 * std::numbers::pi / 3600);
+    const auto polar = [&](double radius) {
+      return QPoint(cx + static_cast<int>(std::lround(radius * std::cos(angle))),
+                    cy - static_cast<int>(std::lround(radius * std::sin(angle))));
+    };
+    QPoint p;
+    switch (Below(9)) {
+      case 0:
+      case 1:
+      case 2:
+        p = polar(r * std::sqrt(Below(10001) / 10000.0));
+        break;
+      case 3:
+        p = polar(r);
+        break;
+      case 4:
+        p = polar(r + 1 + Below(3));
+        break;
+      case 5:
+        p = QPoint(cx, cy);
+        break;
+      case 6:
+        p = OneOf(std::vector<QPoint>{{cx + r, cy}, {cx - r, cy}, {cx, cy - r}, {cx, cy + r}});
+        break;
+      case 7:
+        p = Chance(50) ? QPoint(Chance(50) ? 0 : w - 1, Below(h)) : QPoint(Below(w), Chance(50) ? 0 : h - 1);
+        break;
+      default:
+        p = QPoint(Below(w), Below(h));
+        break;
+    }
+    return QPoint(std::clamp(p.x(), 0, std::max(0, w - 1)), std::clamp(p.y(), 0, std::max(0, h - 1)));
+  }
+
+  void MoveOverChart() {
+    const QPoint p = ChartPoint();
+    log_.Note("to " + PointText(p));
+    Hover(chart_, p);
+  }
+
+  void ClickChart() {
+    const QPoint p = ChartPoint();
+    const bool moveFirst = Chance(80);
+    const Qt::MouseButton button = OneOf(
+        std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+    log_.Note(ButtonName(button) + (moveFirst ? " after a move" : "") + " at " + PointText(p));
+    if (moveFirst) Hover(chart_, p);
+    Click(chart_, button, p);
+  }
+
+  // A press on the chart, moves with the button held that leave the box on
+  // either side, and the release out there.
+  void DragOverChart() {
+    const QPoint from = ChartPoint();
+    const QPoint out(Chance(50) ? -1 - Below(60) : chart_->width() + Below(60),
+                     Below(chart_->height() + 60) - 30);
+    log_.Note("from " + PointText(from) + " out to " + PointText(out));
+    Press(chart_, Qt::LeftButton, from);
+    Hover(chart_, ChartPoint());
+    Hover(chart_, out);
+    Release(chart_, Qt::LeftButton, out);
+  }
+
+  // ---- Frequency bar ----
+
+  QRect BarPart(QStyle::SubControl part) const {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar_);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar_->orientation();
+    if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar_->minimum();
+    opt.maximum = bar_->maximum();
+    opt.sliderPosition = bar_->sliderPosition();
+    opt.sliderValue = bar_->value();
+    opt.singleStep = bar_->singleStep();
+    opt.pageStep = bar_->pageStep();
+    opt.upsideDown = bar_->invertedAppearance();
+    return bar_->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar_);
+  }
+
+  void ClickBarPart(QStyle::SubControl part, const char* name) {
+    QRect r = BarPart(part);
+    if (r.isEmpty()) r = bar_->rect();
+    const QPoint at = r.center();
+    log_.Note(std::string("click ") + name + " at " + PointText(at));
+    Click(bar_, Qt::LeftButton, at);
+  }
+
+  void DragBarThumb() {
+    const QPoint grip = BarPart(QStyle::SC_ScrollBarSlider).center();
+    const int y = grip.y();
+    const QPoint ends[2] = {QPoint(-40, y), QPoint(bar_->width() + 40, y)};
+    const int first = Below(2);
+    log_.Note("drag the thumb to both ends");
+    Press(bar_, Qt::LeftButton, grip);
+    Hover(bar_, ends[first]);
+    Hover(bar_, QPoint(Below(bar_->width()), y));
+    Hover(bar_, ends[1 - first]);
+    Release(bar_, Qt::LeftButton, ends[1 - first]);
+  }
+
+  void UseScrollBar() {
+    using A = QAbstractSlider::SliderAction;
+    switch (Below(8)) {
+      case 0:
+      case 1: {
+        const A action =
+            OneOf(std::vector<A>{A::SliderSingleStepAdd, A::SliderSingleStepSub, A::SliderPageStepAdd,
+                                 A::SliderPageStepSub, A::SliderToMinimum, A::SliderToMaximum});
+        log_.Note("action " + std::to_string(action));
+        bar_->triggerAction(action);
+        break;
+      }
+      case 2:
+        ClickBarPart(Chance(50) ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, "an arrow");
+        break;
+      case 3:
+        ClickBarPart(Chance(50) ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage, "a page");
+        break;
+      case 4:
+      case 5:
+        DragBarThumb();
+        break;
+      case 6: {
+        const int key = OneOf(std::vector<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                                               Qt::Key_Home, Qt::Key_End});
+        log_.Note("focus and " + QKeySequence(key).toString().toStdString());
+        bar_->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bar_, static_cast<Qt::Key>(key));
+        Pause();
+        break;
+      }
+      default: {
+        const int delta = Chance(50) ? 120 : -120;
+        log_.Note("wheel " + std::to_string(delta));
+        const QPointF at = bar_->rect().center();
+        QWheelEvent wheel(at, bar_->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar_, &wheel);
+        break;
+      }
+    }
+  }
+
+  // ---- Buttons and menu ----
+
+  void ClickZnButton() { Click(znButton_, Qt::LeftButton, znButton_->rect().center()); }
+  void ClickFreqButton() { Click(freqButton_, Qt::LeftButton, freqButton_->rect().center()); }
+
+  void New() {
+    nieuw_->trigger();
+    // Before the repaint evaluates: the reset state itself.
+    struct {
+      Field field;
+      const char* text;
+    } const reset[] = {
+        {Field::Edit1, " geen"},
+        {Field::Edit2, " geen"},
+        {Field::Edit3, " geen"},
+        {Field::Edit4, "0 + 0 j ohm"},
+        {Field::Edit5, " Nog niet berekend"},
+        {Field::Edit6, " Nog niet berekend"},
+        {Field::SWRedit, ""},
+        {Field::FoEdit, ""},
+        {Field::FreqText, "100"},
+        {Field::ZnEdit, "50"},
+    };
+    for (const auto& r : reset)
+      EXPECT_EQ(form_.Text(r.field), r.text) << "after Nieuw, field " << int(r.field);
+    EXPECT_EQ(form_.Caption(), "Vorlek");
+    EXPECT_TRUE(rows_[3]->hasFocus()) << "after Nieuw the load row has the focus";
+    EXPECT_TRUE(chart_->width() == chart_->height() && m_.ChartRadius > 0)
+        << "after Nieuw the chart box is " << chart_->width() << " x " << chart_->height() << " with radius "
+        << m_.ChartRadius;
+  }
+
+  // A file that is taken shows its name in the caption; one that is refused
+  // changes nothing. The prepared files must open or be refused as made.
+  void Open() {
+    const DesignShown before = CaptureDesign(form_);
+    const QString oldCaption = form_.windowTitle();
+    const int errors = platformErrors_;
+    accepted_.clear();
+    openen_->trigger();
+    if (accepted_.isEmpty()) return;
+    const QString caption = QStringLiteral("Vorlek ") + QString::fromLatin1(accepted_.toLatin1());
+    const auto known = std::find_if(prepared_.begin(), prepared_.end(),
+                                    [this](const SchemaFileCase& c) { return c.path == accepted_; });
+    const OpenOutcome outcome = known == prepared_.end() ? OpenOutcome::Either : known->outcome;
+    const bool taken = form_.windowTitle() == caption && oldCaption != caption;
+    if (outcome == OpenOutcome::Opens) {
+      EXPECT_EQ(form_.windowTitle(), caption) << "a good file was not opened";
+      const DesignShown after = CaptureDesign(form_);
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(after.rows[p], known->rows[p]) << "opened, row " << p;
+      return;
+    }
+    if (taken || oldCaption == caption) {
+      EXPECT_NE(outcome, OpenOutcome::Refused) << "a damaged file was opened";
+      return;
+    }
+    EXPECT_GT(platformErrors_, errors) << "a file was neither opened nor refused with an error";
+    EXPECT_EQ(form_.windowTitle(), oldCaption) << "a refused file changed the caption";
+    const DesignShown after = CaptureDesign(form_);
+    for (int p = 1; p <= 4; ++p) {
+      EXPECT_EQ(after.rows[p], before.rows[p]) << "a refused file changed row " << p;
+      if (p < 4) {
+        EXPECT_EQ(after.kinds[p], before.kinds[p]) << "a refused file changed the kind of " << p;
+      }
+    }
+  }
+
+  void SaveAndReopen() {
+    const DesignShown before = CaptureDesign(form_);
+    const int errors = platformErrors_;
+    accepted_.clear();
+    bewaren_->trigger();
+    if (accepted_.isEmpty() || platformErrors_ > errors) return;
+    const QString saved = QString::fromLatin1(m_.FileName.c_str());
+    EXPECT_TRUE(QFileInfo::exists(accepted_))
+        << "the design was saved, but not under the chosen name '" << accepted_.toStdString()
+        << "' (FileName '" << Shown(saved) << "')";
+    if (std::find(openNames_.begin(), openNames_.end(), saved) == openNames_.end())
+      openNames_.push_back(saved);
+    Reopen(saved, before);
+  }
+
+  void Reopen(const QString& path, const DesignShown& before) {
+    const OpenExpectation expected = ExpectedAfterOpen(before);
+    const int errors = platformErrors_;
+    scripted_.push_back(path);
+    log_.Note("reopen");
+    openen_->trigger();
+    EXPECT_TRUE(scripted_.empty()) << "Openen showed no file dialog";
+    scripted_.clear();
+    const bool failed = platformErrors_ > errors;
+    const DesignShown after = CaptureDesign(form_);
+    bool asExpected = true, asBefore = true;
+    for (int p = 1; p <= 4; ++p) {
+      asExpected = asExpected && after.rows[p] == expected.rows[p];
+      asBefore = asBefore && after.rows[p] == before.rows[p];
+      if (p < 4) {
+        EXPECT_EQ(after.kinds[p], before.kinds[p]) << "reopened, position " << p << " has another kind";
+      }
+    }
+    if (asExpected) {
+      if (failed) return;
+      EXPECT_EQ(after.freqText, before.freqText) << "reopened, the frequency";
+      EXPECT_EQ(after.znText, before.znText) << "reopened, Z norm";
+      EXPECT_EQ(after.foText, before.foText) << "reopened, Fo";
+      EXPECT_EQ(form_.windowTitle(), QStringLiteral("Vorlek ") + path) << "reopened, the caption";
+      return;
+    }
+    if (failed && asBefore && !expected.mustOpen) return;
+    std::string rows;
+    for (int p = 1; p <= 4; ++p)
+      rows += "\n  row " + std::to_string(p) + ": before '" + before.rows[p] + "', expected '" +
+              expected.rows[p] + "', after '" + after.rows[p] + "'";
+    ADD_FAILURE() << "the saved design reopened with other rows" << (failed ? " (and an error)" : "") << rows;
+  }
+
+  void AskToStop() {
+    stoppen_->trigger();
+    EXPECT_TRUE(messages_.contains(QStringLiteral("Stoppen ?"))) << "Stoppen asked nothing";
+    EXPECT_TRUE(form_.isVisible()) << "the window closed although the answer was No";
+  }
+
+  // ---- Dialogs ----
+
+  void Respond(QWidget* dialog, int attempt) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) return AnswerMessage(box);
+    if (auto* input = qobject_cast<QInputDialog*>(dialog)) return AnswerInput(input, attempt);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) return AnswerFiles(files, attempt);
+    ADD_FAILURE() << "unexpected dialog " << dialog->metaObject()->className() << " '"
+                  << dialog->windowTitle().toStdString() << "'";
+    if (auto* d = qobject_cast<QDialog*>(dialog))
+      d->reject();
+    else
+      dialog->close();
+  }
+
+  void AnswerMessage(QMessageBox* box) {
+    const QString text = box->text();
+    const MessageKind kind =
+        ClassifyMessage(text, qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr);
+    messages_.push_back(text);
+    if (kind == MessageKind::PlatformError) ++platformErrors_;
+    if (IsRangeError(text)) rangeError_ = true;
+    if (text.contains(QStringLiteral("not built yet")))
+      ADD_FAILURE() << "a part of the program is missing: '" << text.toStdString() << "'";
+    else if (kind == MessageKind::Unknown)
+      ADD_FAILURE() << "a message the program does not define: '" << text.toStdString() << "'";
+    QAbstractButton* button = box->button(QMessageBox::Ok);
+    // Questions: never stop; replace a file most of the time.
+    if (box->button(QMessageBox::No) != nullptr)
+      button =
+          box->button(kind == MessageKind::FileDialogText && Chance(70) ? QMessageBox::Yes : QMessageBox::No);
+    const bool escape = button == nullptr || Chance(25);
+    log_.Note("message '" + Shown(text) + "' -> " + (escape ? "Escape" : button->text().toStdString()));
+    if (escape)
+      QTest::keyClick(box, Qt::Key_Escape);
+    else
+      button->click();
+  }
+
+  void AnswerInput(QInputDialog* input, int attempt) {
+    auto* edit = input->findChild<QLineEdit*>();
+    auto* buttons = input->findChild<QDialogButtonBox*>();
+    const std::string title = input->windowTitle().toStdString();
+    if (edit == nullptr || attempt > 0 || Chance(12)) {
+      log_.Note("input '" + title + "' cancelled");
+      if (buttons != nullptr && buttons->button(QDialogButtonBox::Cancel) != nullptr && Chance(50))
+        buttons->button(QDialogButtonBox::Cancel)->click();
+      else
+        QTest::keyClick(input, Qt::Key_Escape);
+      return;
+    }
+    const QString text = Chance(60) ? OneOf(GoodAnswers()) : OneOf(HostileAnswers());
+    if (text.size() <= 12) {
+      edit->selectAll();
+      edit->del();
+      TypeText(edit, text);
+    } else {
+      edit->setText(text);
+    }
+    log_.Note("input '" + title + "' <- '" + Shown(text) + "'");
+    if (buttons != nullptr && buttons->button(QDialogButtonBox::Ok) != nullptr && Chance(50))
+      buttons->button(QDialogButtonBox::Ok)->click();
+    else
+      QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  void AnswerFiles(QFileDialog* files, int attempt) {
+    const bool saving = files->acceptMode() == QFileDialog::AcceptSave;
+    QString path;
+    if (!scripted_.empty()) {
+      path = scripted_.front();
+      scripted_.pop_front();
+    } else if (attempt < 4 && !Chance(15)) {
+      path = saving ? OneOf(saveNames_) : OneOf(openNames_);
+    }
+    auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (path.isEmpty() || edit == nullptr) {
+      if (edit == nullptr) ADD_FAILURE() << "a file dialog that is not Qt's own";
+      log_.Note(saving ? "save dialog cancelled" : "open dialog cancelled");
+      files->reject();
+      return;
+    }
+    log_.Note((saving ? "save as '" : "open '") + Shown(QFileInfo(path).fileName()) + "'");
+    QObject::connect(
+        files, &QDialog::finished, files,
+        [this, files](int result) {
+          if (result == QDialog::Accepted) accepted_ = files->selectedFiles().value(0);
+        },
+        Qt::SingleShotConnection);
+    edit->setText(path);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  // ---- After every action ----
+
+  // The event loop turns: a queued call runs, and no dialog is left up.
+  void Settle() {
+    bool turned = false;
+    QMetaObject::invokeMethod(
+        &form_, [&turned] { turned = true; }, Qt::QueuedConnection);
+    for (int round = 0; round < 20; ++round) {
+      QCoreApplication::processEvents();
+      if (turned && round >= 1 && QApplication::activeModalWidget() == nullptr) break;
+    }
+    EXPECT_TRUE(turned) << "the event loop no longer turns";
+    if (QWidget* open = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "a dialog stayed up: " << open->metaObject()->className() << " '"
+                    << open->windowTitle().toStdString() << "'";
+      return;
+    }
+    GiveBackActivation();
+  }
+
+  // The offscreen platform has no window manager: when a dialog has closed,
+  // no window may be active until one asks. A desktop makes the main window
+  // active again, and so does this.
+  void GiveBackActivation() {
+    if (QApplication::activeWindow() == &form_) return;
+    form_.activateWindow();
+    for (int round = 0; round < 20 && QApplication::activeWindow() != &form_; ++round)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &form_) << "the main window cannot be made active again";
+  }
+
+  void CheckState() {
+    EXPECT_TRUE(form_.isVisible()) << "the main window is gone";
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_TRUE(IsElementKind(m_.ElementKinds[p]))
+          << "position " << p << " has kind " << m_.ElementKinds[p];
+    EXPECT_EQ(m_.ElementKinds[4], kLoad) << "the load's kind changed";
+    CheckRows();
+    CheckReadouts();
+    CheckRowColours();
+    const int at = bar_->value();
+    EXPECT_TRUE(at >= 20 && at <= 500) << "the frequency bar stands at " << at;
+  }
+
+  // Every row shows a text the program writes for its kind, built from the
+  // position's current texts; only an error of the real type may leave a row
+  // behind its texts, until they change.
+  void CheckRows() {
+    for (int p = 1; p <= 4; ++p) {
+      const std::string row = form_.Text(m_.ValueEdits[p]);
+      const RowFit fit = p < 4 ? FitOfElementRow(m_, p, row) : FitOfLoadRow(m_, row);
+      if (fit == RowFit::Wrong) {
+        ADD_FAILURE() << "row " << p << " of kind " << m_.ElementKinds[p] << " reads '" << row
+                      << "', no text the program writes for it";
+      } else if (fit == RowFit::Shows) {
+        lagging_[p].clear();
+      } else {
+        const std::string seen = row + "\n" + RowSource(m_, p);
+        if (rangeError_)
+          lagging_[p] = seen;
+        else if (lagging_[p] != seen)
+          ADD_FAILURE() << "row " << p << " reads '" << row << "' but its texts are '"
+                        << Shown(RowSource(m_, p)) << "'";
+      }
+    }
+  }
+
+  void CheckReadouts() {
+    for (Field f : {Field::Edit5, Field::Edit6, Field::SWRedit, Field::MuisPosEdit, Field::RhoEdit}) {
+      const std::string text = form_.Text(f);
+      EXPECT_TRUE(ReadoutFits(f, QString::fromLatin1(text.c_str())))
+          << "readout field " << int(f) << " reads '" << text << "'";
+    }
+  }
+
+  // The focused row blue, the others black.
+  void CheckRowColours() {
+    for (int p = 1; p <= 4; ++p) {
+      const Color expected = rows_[p - 1]->hasFocus() ? clBlue : clBlack;
+      EXPECT_EQ(form_.FontColor(m_.ValueEdits[p]), expected)
+          << "row " << p << (expected == clBlue ? " has the focus" : " has no focus")
+          << " but another colour";
+    }
+  }
+
+  TForm1& form_;
+  VorlekModule& m_;
+  std::mt19937 random_;
+  ActionLog log_{kLogLength};
+  Watchdog watchdog_;
+  DialogPump pump_;
+
+  std::vector<PaintBox*> boxes_;
+  std::vector<QLineEdit*> rows_;
+  PaintBox* chart_ = nullptr;
+  QScrollBar* bar_ = nullptr;
+  QPushButton* znButton_ = nullptr;
+  QPushButton* freqButton_ = nullptr;
+  QAction *nieuw_ = nullptr, *openen_ = nullptr, *bewaren_ = nullptr, *stoppen_ = nullptr;
+
+  std::vector<SchemaFileCase> prepared_;
+  std::vector<QString> openNames_, saveNames_;
+  std::deque<QString> scripted_;  // file dialog answers the test needs, before random ones
+  QString accepted_;              // the file the last accepted file dialog chose
+  QStringList messages_;          // message texts of the action being played
+  bool rangeError_ = false;       // the action met an error of the real type
+  int platformErrors_ = 0;
+  std::string lagging_[5];  // a row seen behind its texts, with those texts
+};
+
+const RandomUser::Move RandomUser::kMoves[12] = {
+    {"schematic box", 22, &RandomUser::PressBox},
+    {"key", 18, &RandomUser::KeyInRow},
+    {"chart move", 16, &RandomUser::MoveOverChart},
+    {"chart click", 12, &RandomUser::ClickChart},
+    {"chart drag", 2, &RandomUser::DragOverChart},
+    {"frequency bar", 10, &RandomUser::UseScrollBar},
+    {"Z n button", 4, &RandomUser::ClickZnButton},
+    {"frequency button", 4, &RandomUser::ClickFreqButton},
+    {"Nieuw", 1, &RandomUser::New},
+    {"Openen", 1, &RandomUser::Open},
+    {"Bewaren", 1, &RandomUser::SaveAndReopen},
+    {"Stoppen", 1, &RandomUser::AskToStop},
+};
+
+TEST(RandomUse, EveryActionLeavesTheProgramAliveAndSound) {
+  const RandomUseSettings settings = RandomUseSettings::FromEnvironment(kDefaultSeed, kDefaultActions);
+  ASSERT_TRUE(settings.problem.empty()) << settings.problem;
+  std::printf("[ random   ] seed %u, %d actions\n", settings.seed, settings.actions);
+  std::fflush(stdout);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Forms forms;
+  ASSERT_TRUE(forms.active) << "the main window never became active";
+  RandomUser user(*forms.form, settings.seed, QDir(folder.path()));
+  for (int action = 1; action <= settings.actions; ++action) {
+    user.Play(action);
+    if (::testing::Test::HasFailure()) {
+      std::printf(
+          "[ random   ] failed at action #%d; the last actions:\n%s"
+          "[ random   ] replay with VORLEK_RANDOM_SEED=%u VORLEK_RANDOM_ACTIONS=%d\n",
+          action, user.LogTail().c_str(), settings.seed, action);
+      std::fflush(stdout);
+      return;
+    }
+  }
+}
+
+}  // namespace
