@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "network/Kinds.h"
 #include "network/VorlekModule.h"
 #include "platform/Format.h"
@@ -19,14 +21,22 @@ bool IsLine(const VorlekModule& m, int position) {
   return position <= 3 && m.ElementKinds[position] == kTransmissielijn;
 }
 
+// The number in an element's text. A number too large to store is no value of
+// an element either: it is refused like any other bad text, so that the design
+// keeps working and a file holding it still opens.
+double ElementNumber(const std::string& text) {
+  const double x = StrToFloat(text);
+  if (!(std::fabs(x) < Real::kMax)) throw EConvertError("'" + text + "' is not a valid floating point value");
+  return x;
+}
+
 // Converts the texts of the position into its values, in order; a text that is
-// not a number ends the attempt and keeps the values not yet converted. Other
-// errors (a number too large to store) go on to the caller.
+// not a number ends the attempt and keeps the values not yet converted.
 bool TryConvertPosition(VorlekModule& m, int position) {
   try {
-    m.ElementValues[position] = StrToFloat(m.ElementTexts[position]);
-    if (position == 4) m.ZLoadIm = StrToFloat(m.ZLoadImText);
-    if (IsLine(m, position)) m.LineZ0[position] = StrToFloat(m.LineZ0Text);
+    m.ElementValues[position] = ElementNumber(m.ElementTexts[position]);
+    if (position == 4) m.ZLoadIm = ElementNumber(m.ZLoadImText);
+    if (IsLine(m, position)) m.LineZ0[position] = ElementNumber(m.LineZ0Text);
     return true;
   } catch (const EConvertError&) {
     return false;

@@ -193,8 +193,6 @@ TEST_F(OpenSave, ARefusedFileChangesNothing) {
       {"Fo", with(kLineFo, "7 MHz"), "'7 MHz' is not a valid floating point value"},
       {"kind 0", with(KindLine(1), "0"), "Onbekend soort element (0) in regel 17 van het schema"},
       {"kind 9", with(KindLine(3), "9"), "Onbekend soort element (9) in regel 33 van het schema"},
-      // A value too large to store ends the conversions halfway: all goes back.
-      {"huge value", with(ValueLine(2), "1e300"), "Floating point overflow."},
       {"32759 bytes", std::string(32759, 'x'), "Text greater than 32K"},
   };
   auto expectRefused = [&](const std::string& what, const std::string& path, const std::string& message) {
@@ -215,18 +213,25 @@ TEST_F(OpenSave, ARefusedFileChangesNothing) {
 }
 
 TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
-  Lines lines = SavedLines(kLineDesign, "a.EPN");
-  lines[ValueLine(2)] = "vijf";
-  WriteBytes(dir / "a.EPN", JoinLines(lines));
-  m.LoadPictureClick();
-  view.chart.Clear();
-  Open(dir / "a.EPN");
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].text, kBadElement);
-  EXPECT_EQ(m.ElementTexts[2], "vijf");
-  EXPECT_EQ(m.ElementKinds[3], kTransmissielijn);
-  EXPECT_DOUBLE_EQ(m.LineZ0[3], 50);
-  EXPECT_FALSE(view.chart.calls.empty()) << "no evaluation after the opening";
+  // A number too large to store is as bad a value as a word: a design saved
+  // with such a text still opens.
+  for (const char* bad : {"vijf", "1e300"}) {
+    SCOPED_TRACE(bad);
+    view.messages.clear();
+    Lines lines = SavedLines(kLineDesign, "a.EPN");
+    lines[ValueLine(2)] = bad;
+    WriteBytes(dir / "a.EPN", JoinLines(lines));
+    m.LoadPictureClick();
+    view.chart.Clear();
+    Open(dir / "a.EPN");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, kBadElement);
+    EXPECT_EQ(m.ElementTexts[2], bad);
+    EXPECT_EQ(m.ElementKinds[3], kTransmissielijn);
+    EXPECT_DOUBLE_EQ(m.LineZ0[3], 50);
+    EXPECT_EQ(view.Caption(), "Vorlek " + (dir / "a.EPN"));
+    EXPECT_FALSE(view.chart.calls.empty()) << "no evaluation after the opening";
+  }
 }
 
 TEST_F(OpenSave, EveryLineEndAndATrailingNulRead) {
@@ -312,12 +317,12 @@ TEST_F(OpenSave, Latin1BytesRoundTrip) {
   WriteBytes(dir / "a.EPN", JoinLines(lines));
   m.LoadPictureClick();
   Open(dir / "a.EPN");
-  const std::string latin1 = dir / "\xE9\xE9n.EPN";
-  Save(latin1);
-  lines[0] = latin1;
-  EXPECT_EQ(ReadBytes(dir / "\xC3\xA9\xC3\xA9n.EPN"), JoinLines(lines));
-  Open(latin1);
-  EXPECT_EQ(view.Caption(), "Vorlek " + latin1);
+  const std::string utf8 = dir / "\xC3\xA9\xC3\xA9n.EPN";
+  Save(utf8);
+  lines[0] = utf8;
+  EXPECT_EQ(ReadBytes(utf8), JoinLines(lines));
+  Open(utf8);
+  EXPECT_EQ(view.Caption(), "Vorlek " + utf8);
 }
 
 }  // namespace

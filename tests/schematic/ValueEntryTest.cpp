@@ -258,16 +258,23 @@ TEST_F(ValueEntry, ARejectedRowStaysAfterAValidEntryElsewhere) {
   EXPECT_DOUBLE_EQ(m.ElementValues[2], 0.2);
 }
 
-TEST_F(ValueEntry, ANumberTooLargeToStoreGoesToTheCaller) {
+TEST_F(ValueEntry, ANumberTooLargeToStoreIsABadValue) {
   m.ElementKinds[1] = kSerieWeerstand;
   m.ElementValues[1] = 25;
   view.SetText(Field::Edit1, " Serie weerstand");
-  view.answers = {"1e39"};
-  EXPECT_THROW(m.EditKeyPress(Field::Edit1, '\r'), EOverflow);
-  EXPECT_EQ(m.ElementTexts[1], "1e39");
-  EXPECT_DOUBLE_EQ(m.ElementValues[1], 25);
-  EXPECT_TRUE(view.messages.empty());
-  EXPECT_EQ(view.Text(Field::Edit1), " Serie weerstand");
+  for (const char* text : {"1e39", "-1e400"}) {
+    view.messages.clear();
+    view.answers = {text};
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_EQ(m.ElementTexts[1], text);
+    EXPECT_DOUBLE_EQ(m.ElementValues[1], 25);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+    EXPECT_EQ(view.Text(Field::Edit1), std::string(" Serie weerstand ") + text + " ohm");
+  }
+  // The largest storable magnitudes are still values.
+  m.ElementTexts[1] = "-1.7e38";
+  m.ParseElementText(1);
+  EXPECT_DOUBLE_EQ(m.ElementValues[1], -1.7e38);
 }
 
 TEST_F(ValueEntry, StoredTextsHoldAtMost255Characters) {

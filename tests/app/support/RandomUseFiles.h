@@ -128,8 +128,10 @@ inline std::vector<SchemaFileCase> WriteHostileSchemas(const QDir& dir, std::mt1
       {"overloop.EPN", Joined(With(good, 2, "1e39"), crlf), O::Refused, ""},
       {"fo.EPN", Joined(With(good, 10, "1e35"), crlf), O::Refused, ""},
       {"znorm.EPN", Joined(With(good, 8, "abc"), crlf), O::Refused, ""},
-      {"waarden.EPN", Joined(With(With(With(With(good, 18, "nan"), 26, "1e39"), 34, ""), 4, "abc"), crlf),
-       O::Refused, ""},
+      // A value text that is no number, or a number too large to store, is
+      // reported and the file opens with the text in its row.
+      {"waarden.EPN", Joined(With(good, 18, "1e39"), crlf), O::Opens, " Serie condensator 1e39 pF"},
+      {"waarden-nan.EPN", Joined(With(good, 18, "nan"), crlf), O::Opens, " Serie condensator nan pF"},
       {"nulbyte.EPN", withNul, O::Refused, ""},
       {"tegroot.EPN", GoodSchemaOfSize(32759), O::Refused, ""},
       {"ruis.EPN", noise, O::Either, ""},
