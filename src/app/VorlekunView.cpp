@@ -1,6 +1,7 @@
 // The main window as the FormView of the program's logic.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
@@ -48,9 +49,12 @@ bool TForm1::Focused(Field f) const {
 
 void TForm1::SetFocus(Field f) { Edit(f)->setFocus(Qt::OtherFocusReason); }
 
-void TForm1::SetCaption(const std::string& caption) { setWindowTitle(FromCore(caption)); }
+// Every caption is plain ASCII or "Vorlek " + FileName, so the whole of it decodes as a file name.
+void TForm1::SetCaption(const std::string& caption) {
+  setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+}
 
-std::string TForm1::Caption() const { return ToCore(windowTitle()); }
+std::string TForm1::Caption() const { return QFile::encodeName(windowTitle()).toStdString(); }
 
 Canvas& TForm1::ChartCanvas() { return SmithPbox->canvas(); }
 

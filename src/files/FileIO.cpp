@@ -97,27 +97,57 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
   return true;
 }
 
+// What the first byte of a UTF-8 sequence tells: the sequence's length (0
+// for a byte that starts none), its bits of the code point, and the least
+// code point that needs this length.
+struct Utf8Lead {
+  std::size_t length;
+  char32_t bits;
+  char32_t least;
+};
+
+Utf8Lead LeadOf(unsigned char lead) {
+  if (lead < 0x80) return {1, lead, 0};
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, lead & 0x1Fu, 0x80};
+  if (lead >= 0xE0 && lead <= 0xEF) return {3, lead & 0x0Fu, 0x800};
+  if (lead >= 0xF0 && lead <= 0xF4) return {4, lead & 0x07u, 0x10000};
+  return {0, 0, 0};
+}
+
+// The length of the well-formed UTF-8 sequence that starts at s[i], with its
+// code point in cp; 0 when the bytes there are none (a stray or missing
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t Utf8SequenceAt(const std::string& s, std::size_t i, char32_t& cp) {
+  const Utf8Lead lead = LeadOf(static_cast<unsigned char>(s[i]));
+  if (lead.length == 0 || s.size() - i < lead.length) return 0;
+  cp = lead.bits;
+  for (std::size_t k = 1; k < lead.length; ++k) {
+    const auto next = static_cast<unsigned char>(s[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3Fu);
+  }
+  if (cp < lead.least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return lead.length;
+}
+
 }  // namespace
 
-std::string Latin1ToUtf8(const std::string& latin1) {
-  std::string out;
-  out.reserve(latin1.size());
-  for (char ch : latin1) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+std::string PathAsText(const std::string& path) {
+  std::string text;
+  text.reserve(path.size());
+  for (std::size_t i = 0; i < path.size();) {
+    char32_t cp = 0;
+    const std::size_t length = Utf8SequenceAt(path, i, cp);
+    text += length > 0 && cp <= 0xFF ? static_cast<char>(cp) : '?';
+    i += length > 0 ? length : 1;
   }
-  return out;
+  return text;
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-  const EInOutError failure("Cannot open file " + path);
+  const EInOutError failure("Cannot open file " + PathAsText(path));
   // Non-blocking, so that opening a pipe by mistake cannot hang the window.
-  Fd fd(::open(Latin1ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st;
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw failure;
   std::string bytes(maxBytes, '\0');
@@ -134,6 +164,6 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty() || !ReplaceFile(SaveTarget(Latin1ToUtf8(path)), bytes))
-    throw EInOutError("Cannot create file " + path);
+  if (path.empty() || !ReplaceFile(SaveTarget(path), bytes))
+    throw EInOutError("Cannot create file " + PathAsText(path));
 }

@@ -2,13 +2,14 @@
 #include <cstddef>
 #include <string>
 
-// Whole-file reading and writing for the schema files. Paths are core
-// strings (Latin-1 bytes); the file system names files in UTF-8, so each path
-// is converted on its way to the system. Errors carry the platform's texts
-// with the path as it was given.
+// Whole-file reading and writing for the schema files. Paths hold the bytes
+// the file system names the file with (UTF-8 here) and are opened unchanged.
+// Errors carry the platform's texts with the path made readable as a core
+// text (see PathAsText).
 
-// The path's Latin-1 bytes as UTF-8.
-std::string Latin1ToUtf8(const std::string& latin1);
+// The path as a Latin-1 text for messages: UTF-8 decoded, each character
+// beyond Latin-1 and each byte that is no well-formed UTF-8 shown as '?'.
+std::string PathAsText(const std::string& path);
 
 // At most maxBytes bytes from the start of a regular file, so that a huge
 // file is never read whole. A file that does not exist, cannot be read or is

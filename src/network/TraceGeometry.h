@@ -19,7 +19,7 @@ inline ChartFrame FrameOf(const VorlekModule& m) {
 }
 
 // A point on the chart box, in pixels (rounded or not, as the caller needs).
-struct ChartPoint {
+struct TracePoint {
   double x, y;
 };
 
@@ -34,12 +34,12 @@ inline double OffsetPixel(double centre, double offset) {
 
 // The rounded pixel of r - j*n with the denominator d already guarded by the
 // caller: (cx + Round(Rc * Re rho), cy + Round(Rc * -Im rho)), inductive up.
-inline ChartPoint RoundedPoint(const ChartFrame& f, double r, double n, double d) {
+inline TracePoint RoundedPoint(const ChartFrame& f, double r, double n, double d) {
   return {OffsetPixel(f.cx, f.rc * ((n * n + r * r - 1) / d)), OffsetPixel(f.cy, f.rc * (2 * n / d))};
 }
 
 // The same pixel, or nothing at z = -1, which has no place on the chart.
-inline std::optional<ChartPoint> RoundedPoint(const ChartFrame& f, double r, double n) {
+inline std::optional<TracePoint> RoundedPoint(const ChartFrame& f, double r, double n) {
   const double d = GammaDenominator(r, n);
   if (d == 0) return std::nullopt;
   return RoundedPoint(f, r, n, d);

@@ -43,7 +43,7 @@ bool TooLargeToDraw(const Square& q) { return std::fabs(std::nearbyint(q.y2)) >=
 // The trace from s to e: an arc of the square's circle, counter-clockwise on
 // the screen, or a straight line when p0 and p1 are at most sqrt(10) pixels
 // apart (an arc between nearly equal ends would come out as a whole circle).
-void DrawTrace(Canvas& c, const Square& q, ChartPoint p0, ChartPoint p1, ChartPoint s, ChartPoint e,
+void DrawTrace(Canvas& c, const Square& q, TracePoint p0, TracePoint p1, TracePoint s, TracePoint e,
                bool straight) {
   const double dx = p1.x - p0.x;
   const double dy = p1.y - p0.y;
@@ -58,8 +58,8 @@ void DrawTrace(Canvas& c, const Square& q, ChartPoint p0, ChartPoint p1, ChartPo
 
 // The trace of a capacitor or inductor. Its ends have no place when the
 // impedance is exactly -Znorm, and then nothing is drawn.
-void DrawCircleTrace(VorlekModule& m, const Square& q, std::optional<ChartPoint> p0,
-                     std::optional<ChartPoint> p1, bool startAtP0) {
+void DrawCircleTrace(VorlekModule& m, const Square& q, std::optional<TracePoint> p0,
+                     std::optional<TracePoint> p1, bool startAtP0) {
   Canvas& c = m.View().ChartCanvas();
   c.Pen.Color = clRed;
   if (!ChartDefined(m) || !p0 || !p1) return;
@@ -73,7 +73,7 @@ int Position(std::int16_t index) {
 }
 
 // The series resistor's chart point, kept unrounded until it is drawn.
-ChartPoint ExactPoint(const ChartFrame& f, double r, double n, double d) {
+TracePoint ExactPoint(const ChartFrame& f, double r, double n, double d) {
   return {f.cx + f.rc * ((n * n + r * r - 1) / d), f.cy + f.rc * (2 * n / d)};
 }
 
@@ -144,11 +144,11 @@ void VorlekModule::ApplySeriesResistor() {
   const ChartFrame f = FrameOf(*this);
   if (NegNormX == 0) NegNormX = 1e-12;
   const Square q = ReactanceSquare(f, NegNormX);
-  const ChartPoint p0 =
+  const TracePoint p0 =
       ExactPoint(f, NormR, NegNormX, GuardedAtZero(GammaDenominator(NormR, NegNormX), 1e-6));
   ZRe = ZRe + ElementValues[i];
   NormaliseWorkingImpedance(*this);
-  const ChartPoint p1 =
+  const TracePoint p1 =
       ExactPoint(f, NormR, NegNormX, GuardedAtZero(GammaDenominator(NormR, NegNormX), 1e-12));
   Canvas& c = View().ChartCanvas();
   c.Pen.Color = clRed;
@@ -165,12 +165,12 @@ void VorlekModule::ApplyParallelResistor() {
   double b = ZIm * Znorm;
   if (std::fabs(b) < 1e-15) b = 1e-15;
   const Square q = SusceptanceSquare(f, b);
-  const ChartPoint p0 =
+  const TracePoint p0 =
       RoundedPoint(f, NormR, NegNormX, GuardedBelow(GammaDenominator(NormR, NegNormX), 1e-15));
   ZRe = ZRe + 1 / (ElementValues[i] + 1e-12);
   InvertWorkingImpedance();
   NormaliseWorkingImpedance(*this);
-  const ChartPoint p1 =
+  const TracePoint p1 =
       RoundedPoint(f, NormR, NegNormX, GuardedBelow(GammaDenominator(NormR, NegNormX), 1e-15));
   Canvas& c = View().ChartCanvas();
   c.Pen.Color = clRed;
@@ -187,7 +187,7 @@ void VorlekModule::ApplyTransmissionLine() {
   // A point at z = -1 has no place on the chart; the polyline is broken there.
   bool penDown = false;
   if (draw) {
-    const ChartPoint p0 =
+    const TracePoint p0 =
         RoundedPoint(f, NormR, NegNormX, GuardedAtZero(GammaDenominator(NormR, NegNormX), 1e-14));
     c.MoveTo(PixelRound(p0.x), PixelRound(p0.y));
     penDown = true;

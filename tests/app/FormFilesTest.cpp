@@ -131,8 +131,8 @@ class FormFiles : public FormFixture {
   QTemporaryDir folder;
 };
 
-// The file of BuildDesign's design, as it lies on disk: line 0 the path,
-// then lines 1..41, each ended by CR LF.
+// The file of BuildDesign's design, as it lies on disk: line 0 the path in
+// the file system's bytes, then lines 1..41, each ended by CR LF.
 QByteArray DesignFile(const QString& path) {
   // Lines 1-10 the frequency, load, Z norm and Fo; 11-14 empty; a block of
   // 8 lines for each position from 15 on; the end marker on 39.
@@ -145,7 +145,7 @@ QByteArray DesignFile(const QString& path) {
       "[Einde File]", "", ""};
   // clang-format on
   static_assert(std::size(lines) == 41);
-  QByteArray bytes = path.toLatin1() + "\r\n";
+  QByteArray bytes = QFile::encodeName(path) + "\r\n";
   for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
   return bytes;
 }
@@ -302,6 +302,7 @@ class NonAsciiFolder : public FormFiles {
     Save(path);
     ASSERT_TRUE(QFile::exists(path)) << "nothing saved as " << Text(path);
     EXPECT_EQ(QDir(Path(folderName)).entryList(QDir::Files), QStringList{"schema.EPN"});
+    EXPECT_EQ(ReadAll(path), DesignFile(path)) << "line 0 holds the path as the file system names it";
     Menu("Nieuw1");
     Open(path);
     EXPECT_EQ(answer.Seen().size(), 2u) << "only the two file dialogs";
@@ -314,6 +315,28 @@ TEST_F(NonAsciiFolder, Latin) { RoundTripIn(QStringLiteral("ontwerp-\u00E9")); }
 
 TEST_F(NonAsciiFolder, Cyrillic) {
   RoundTripIn(QStringLiteral("\u043F\u0440\u043E\u0435\u043A\u0442"));  // "project" in Russian
+}
+
+// The error box names a missing folder with its own letters where the
+// platform's Latin-1 text has them, and a question mark for each other one.
+TEST_F(NonAsciiFolder, MissingFolderIsNamedInTheMessage) {
+  BuildDesign();
+  const struct {
+    QString folder;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("ontwerp-\u00E9"), QStringLiteral("ontwerp-\u00E9")},
+      {QStringLiteral("\u043F\u0440\u043E\u0435\u043A\u0442 1"), QStringLiteral("?????? 1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Text(c.folder));
+    answer.ClearSeen();
+    answer.Choose(Path(c.folder + "/schema.EPN")).Press(QMessageBox::Ok);
+    Menu("Bewaren");
+    ASSERT_EQ(answer.Seen().size(), 2u);
+    EXPECT_EQ(Text(answer.Last().text), Text("Cannot create file " + Path(c.shown + "/schema.EPN")));
+    EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
+  }
 }
 
 }  // namespace

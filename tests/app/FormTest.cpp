@@ -296,14 +296,15 @@ TEST_F(AfterReset, LongTextsShowFromTheirStart) {
   EXPECT_EQ(form->Text(Field::Edit1), " 50 ohm lijn.  Lengte 0.123456789012345678901234567890 lambda");
 }
 
-TEST_F(AfterReset, TextsAndCaptionKeepLatin1Bytes) {
+// Texts are Latin-1 bytes; the caption holds a path in the file system's bytes.
+TEST_F(AfterReset, TextsKeepLatin1BytesCaptionKeepsPathBytes) {
   const std::string text = "\xB5H \xE9\xE8";  // "µH éè" in Latin-1
   form->SetText(Field::SWRedit, text);
   EXPECT_EQ(Text(Get<QLineEdit>("SWRedit")->text()), "µH éè");
   EXPECT_EQ(form->Text(Field::SWRedit), text);
-  form->SetCaption("Vorlek /home/j\xF6rg/a.EPN");
+  form->SetCaption("Vorlek /home/j\xC3\xB6rg/a.EPN");
   EXPECT_EQ(Text(form->windowTitle()), "Vorlek /home/jörg/a.EPN");
-  EXPECT_EQ(form->Caption(), "Vorlek /home/j\xF6rg/a.EPN");
+  EXPECT_EQ(form->Caption(), "Vorlek /home/j\xC3\xB6rg/a.EPN");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "app/support/ModalAnswerer.h"
 #include "app/support/QtText.h"
+#include "files/FileIO.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace {
@@ -173,38 +175,46 @@ TEST_F(FileDialogs, SaveAsksBeforeReplacingAFile) {
   EXPECT_EQ(name, CorePath("FILTER.EPN"));
 }
 
-// File names are kept as Latin-1 texts: one with any other character would
-// name another file, so the dialog refuses it and waits for another name.
-TEST_F(FileDialogs, NamesBeyondLatin1AreRefused) {
-  for (bool save : {false, true}) {
-    SCOPED_TRACE(save ? "save" : "open");
-    const QString greek = folder.filePath(QStringLiteral("\u03A9.EPN"));  // Omega
-    if (!save) {
-      QFile file(greek);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+// Folders named in any script are chosen like any other: the save dialog
+// gives the path's file-system bytes, a file written under them lies in the
+// folder the user saw, and the open dialog, started at those bytes, shows
+// that file and confirms it as the same bytes.
+TEST_F(FileDialogs, FoldersInAnyScriptSaveAndReopen) {
+  const QString folders[] = {QStringLiteral("\u043F\u0440\u043E\u0435\u043A\u0442"),    // Cyrillic
+                             QStringLiteral("pr\u00F3\u017Cnia \u0142\u00F3d\u017A")};  // Polish
+  for (const QString& sub : folders) {
+    SCOPED_TRACE(Text(sub));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(sub));
+    const QString path = folder.filePath(sub + QStringLiteral("/filter.EPN"));
     ModalAnswerer answer;
-    answer.Choose(greek).Press(QMessageBox::Ok).Choose(Path("FILTER.EPN"));
-    if (save) answer.Press(QMessageBox::Yes);
-    std::string name;
-    ASSERT_TRUE(save ? QtDialogs::ExecuteSaveDialog(nullptr, name)
-                     : QtDialogs::ExecuteOpenDialog(nullptr, name));
+    answer.Choose(path);
+    std::string saved;
+    ASSERT_TRUE(QtDialogs::ExecuteSaveDialog(nullptr, saved));
     answer.Finish();
-    EXPECT_EQ(name, CorePath("FILTER.EPN"));
-    ASSERT_GE(answer.Seen().size(), 2u);
-    EXPECT_EQ(Text(answer.Seen()[1].text),
-              "De naam mag het teken \"\u03A9\" niet bevatten.\nKies een andere naam.");
-    EXPECT_EQ(answer.Seen()[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(answer.Seen().size(), 1u) << "nothing but the dialog";
+    EXPECT_EQ(saved, QFile::encodeName(path).toStdString());
+    WriteFileAtomically(saved, "[Frequentie]\r\n");
+    EXPECT_EQ(QDir(folder.filePath(sub)).entryList(QDir::Files), QStringList{"filter.EPN"});
+
+    answer.Do("confirm the name it starts at", [](QWidget* d) {
+      QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    std::string opened = saved;
+    ASSERT_TRUE(QtDialogs::ExecuteOpenDialog(nullptr, opened));
+    answer.Finish();
+    EXPECT_EQ(Text(answer.Last().value), Text(path)) << "starts at the saved file";
+    EXPECT_EQ(opened, saved);
+    EXPECT_EQ(ReadFileBytes(opened, 100), "[Frequentie]\r\n");
   }
 }
 
-TEST_F(FileDialogs, Latin1NamesComeBackAsLatin1) {
+TEST_F(FileDialogs, NamesComeBackAsFileSystemBytes) {
   ModalAnswerer answer;
   answer.Choose(folder.filePath(QStringLiteral("\u00E9\u00E9n.EPN")));
   std::string name;
   ASSERT_TRUE(QtDialogs::ExecuteSaveDialog(nullptr, name));
   answer.Finish();
-  EXPECT_EQ(name, folder.path().toStdString() + "/\xE9\xE9n.EPN");
+  EXPECT_EQ(name, folder.path().toStdString() + "/\xC3\xA9\xC3\xA9n.EPN");
 }
 
 // The files the dialog lists in its folder, once its model has read them.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -453,7 +454,7 @@ class RandomUser {
     accepted_.clear();
     openen_->trigger();
     if (accepted_.isEmpty()) return;
-    const QString caption = QStringLiteral("Vorlek ") + QString::fromLatin1(accepted_.toLatin1());
+    const QString caption = QStringLiteral("Vorlek ") + accepted_;
     const auto known = std::find_if(prepared_.begin(), prepared_.end(),
                                     [this](const SchemaFileCase& c) { return c.path == accepted_; });
     const OpenOutcome outcome = known == prepared_.end() ? OpenOutcome::Either : known->outcome;
@@ -485,7 +486,7 @@ class RandomUser {
     accepted_.clear();
     bewaren_->trigger();
     if (accepted_.isEmpty() || platformErrors_ > errors) return;
-    const QString saved = QString::fromLatin1(m_.FileName.c_str());
+    const QString saved = QFile::decodeName(m_.FileName.c_str());
     EXPECT_TRUE(QFileInfo::exists(accepted_))
         << "the design was saved, but not under the chosen name '" << accepted_.toStdString()
         << "' (FileName '" << Shown(saved) << "')";

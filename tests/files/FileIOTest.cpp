@@ -24,10 +24,24 @@ std::string InOutMessage(F f) {
   return "<no error>";
 }
 
-TEST(FileIO, Latin1BecomesUtf8) {
-  EXPECT_EQ(Latin1ToUtf8("abc/.EPN"), "abc/.EPN");
-  EXPECT_EQ(Latin1ToUtf8("caf\xE9"), "caf\xC3\xA9");
-  EXPECT_EQ(Latin1ToUtf8("\x80\xFF"), "\xC2\x80\xC3\xBF");
+// Messages show the path's characters as far as Latin-1 has them.
+TEST(FileIO, PathAsTextDecodesUtf8) {
+  const struct {
+    std::string path;
+    std::string text;
+    const char* why;
+  } rows[] = {
+      {"/tmp/a b/.EPN", "/tmp/a b/.EPN", "ASCII as it is"},
+      {"caf\xC3\xA9/\xC2\x80\xC3\xBF", "caf\xE9/\x80\xFF", "Latin-1 letters, both ends of the range"},
+      {"\xD0\xBF\xD1\x80 \xC5\x82\xC3\xB3\x64\xC5\xBA", "?? ?\xF3\x64?", "Cyrillic and Polish"},
+      {"\xE2\x82\xAC\xF0\x9F\x93\x81x", "??x", "three- and four-byte characters"},
+      {"caf\xE9.EPN", "caf?.EPN", "a stray Latin-1 byte"},
+      {"\xC0\xAF\xE0\x80\xAF", "?????", "overlong forms"},
+      {"\xED\xA0\x80\xF4\x90\x80\x80", "???????", "a surrogate, beyond U+10FFFF"},
+      {"a\xC3", "a?", "a sequence cut off at the end"},
+      {"\xE2\x82x", "??x", "a sequence cut off before an ASCII byte"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PathAsText(row.path), row.text) << row.why;
 }
 
 TEST(FileIO, WrittenBytesReadBackExactly) {
@@ -58,12 +72,22 @@ TEST(FileIO, ReplacingKeepsPermissionsAndLinks) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST(FileIO, Latin1PathNamesTheUtf8File) {
+// The path's bytes name the file unchanged: UTF-8 as the file system has it,
+// and also a name that is no UTF-8 at all.
+TEST(FileIO, PathBytesNameTheFileUnchanged) {
   TempFolder dir;
-  const std::string latin1 = dir / "caf\xE9.EPN";
-  WriteFileAtomically(latin1, "z");
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"caf\xC3\xA9.EPN"});
-  EXPECT_EQ(ReadFileBytes(latin1, 10), "z");
+  for (const std::string name :
+       {"\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82.EPN", "pr\xC3\xB3\xC5\xBCnia.EPN", "caf\xE9.EPN"}) {
+    WriteFileAtomically(dir / name, name);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{name}) << PathAsText(name);
+    EXPECT_EQ(ReadFileBytes(dir / name, 100), name);
+    std::filesystem::remove(dir / name);
+  }
+  const std::string missing = dir / "\xC5\x82\xC3\xB3\x64\xC5\xBA/\xC3\xA9.EPN";
+  EXPECT_EQ(InOutMessage([&] { ReadFileBytes(missing, 10); }),
+            "Cannot open file " + dir.path() + "/?\xF3\x64?/\xE9.EPN");
+  EXPECT_EQ(InOutMessage([&] { WriteFileAtomically(missing, "x"); }),
+            "Cannot create file " + dir.path() + "/?\xF3\x64?/\xE9.EPN");
 }
 
 TEST(FileIO, UnreadableFileIsRefused) {

@@ -82,13 +82,13 @@ double SampleStep(const EllipseShape& e) {
   return std::min(step, kTurn / 16);
 }
 
-std::vector<PixelPoint> Sample(const EllipseShape& e, double from, const Interval& iv, double step) {
+std::vector<RasterPoint> Sample(const EllipseShape& e, double from, const Interval& iv, double step) {
   int n = std::max(1, static_cast<int>(std::ceil((iv.u1 - iv.u0) / step)));
-  std::vector<PixelPoint> pts;
+  std::vector<RasterPoint> pts;
   pts.reserve(n + 1);
   for (int k = 0; k <= n; ++k) {
     RealPoint p = PointAt(e, from + iv.u0 + (iv.u1 - iv.u0) * k / n);
-    PixelPoint q{ToPixel(p.x), ToPixel(p.y)};
+    RasterPoint q{ToPixel(p.x), ToPixel(p.y)};
     if (pts.empty() || pts.back().x != q.x || pts.back().y != q.y) pts.push_back(q);
   }
   return pts;
@@ -121,9 +121,9 @@ double CounterClockwiseSweep(double from, double to) {
   return s;
 }
 
-std::vector<std::vector<PixelPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
-                                                      const ClipBox& clip) {
-  std::vector<std::vector<PixelPoint>> pieces;
+std::vector<std::vector<RasterPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
+                                                       const ClipBox& clip) {
+  std::vector<std::vector<RasterPoint>> pieces;
   if (e.Empty() || !(sweep > 0)) return pieces;
   if (e.cx + e.rx < clip.left || e.cx - e.rx > clip.right || e.cy + e.ry < clip.top ||
       e.cy - e.ry > clip.bottom)

@@ -5,7 +5,8 @@
 // any size costs only what is visible: an ellipse whose box reaches far beyond
 // the image is sampled only where it crosses the image.
 
-struct PixelPoint {
+// A pixel position in the image the canvas draws on.
+struct RasterPoint {
   int x;
   int y;
 };
@@ -42,8 +43,8 @@ double CounterClockwiseSweep(double from, double to);
 // The parts of the arc from parameter `from` over `sweep` radians
 // (counter-clockwise on the screen) that lie inside the clip box, each as a
 // polyline of pixel points no farther than a quarter pixel from the ellipse.
-std::vector<std::vector<PixelPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
-                                                      const ClipBox& clip);
+std::vector<std::vector<RasterPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
+                                                       const ClipBox& clip);
 
 // One row of an ellipse's interior: pixels x0..x1 on row y, inclusive.
 struct PixelSpan {

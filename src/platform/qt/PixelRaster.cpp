@@ -10,15 +10,15 @@ namespace {
 // Floor of a / b for b > 0.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-int Reach(const std::vector<PixelPoint>& footprint) {
+int Reach(const std::vector<RasterPoint>& footprint) {
   int r = 0;
-  for (const PixelPoint& p : footprint) r = std::max({r, std::abs(p.x), std::abs(p.y)});
+  for (const RasterPoint& p : footprint) r = std::max({r, std::abs(p.x), std::abs(p.y)});
   return r;
 }
 
 void Stamp(PixelTarget& t, long long x, long long y, std::uint32_t value,
-           const std::vector<PixelPoint>& footprint) {
-  for (const PixelPoint& o : footprint) t.Put(x + o.x, y + o.y, value);
+           const std::vector<RasterPoint>& footprint) {
+  for (const RasterPoint& o : footprint) t.Put(x + o.x, y + o.y, value);
 }
 
 }  // namespace
@@ -43,12 +43,12 @@ void PixelTarget::Block(int left, int top, int right, int bottom, std::uint32_t 
     std::memcpy(bits + y * stride + left, first, std::size_t(right - left) * sizeof(std::uint32_t));
 }
 
-std::vector<PixelPoint> PenFootprint(int width) {
+std::vector<RasterPoint> PenFootprint(int width) {
   width = std::max(width, 1);
   // Offsets round the pixel; an even width leans up and to the left.
   const double centre = width % 2 == 0 ? -0.5 : 0.0;
   const double limit = width * width / 4.0 + 1e-9;
-  std::vector<PixelPoint> out;
+  std::vector<RasterPoint> out;
   for (int dy = -(width / 2); dy <= (width - 1) / 2; ++dy)
     for (int dx = -(width / 2); dx <= (width - 1) / 2; ++dx)
       if ((dx - centre) * (dx - centre) + (dy - centre) * (dy - centre) <= limit) out.push_back({dx, dy});
@@ -57,8 +57,8 @@ std::vector<PixelPoint> PenFootprint(int width) {
 
 // Steps along the longer axis; the other coordinate is rounded from the exact
 // slope of a-b, so clipping a far-away line never bends what is visible.
-void RasterLine(PixelTarget& target, PixelPoint a, PixelPoint b, std::uint32_t value,
-                const std::vector<PixelPoint>& footprint, bool withEnd) {
+void RasterLine(PixelTarget& target, RasterPoint a, RasterPoint b, std::uint32_t value,
+                const std::vector<RasterPoint>& footprint, bool withEnd) {
   const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
   const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
   if (n == 0) {

@@ -25,9 +25,9 @@ struct PixelTarget {
 
 // The pixels a pen of this width covers round each point of its path: one
 // pixel for the thin pen, a disc (a 2 x 2 square for width 2) for wider ones.
-std::vector<PixelPoint> PenFootprint(int width);
+std::vector<RasterPoint> PenFootprint(int width);
 
 // The line from a to b drawn with the footprint. The last pixel (b itself) is
 // left out unless `withEnd`, as a thin pen always did.
-void RasterLine(PixelTarget& target, PixelPoint a, PixelPoint b, std::uint32_t value,
-                const std::vector<PixelPoint>& footprint, bool withEnd);
+void RasterLine(PixelTarget& target, RasterPoint a, RasterPoint b, std::uint32_t value,
+                const std::vector<RasterPoint>& footprint, bool withEnd);

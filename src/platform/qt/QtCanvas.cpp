@@ -50,7 +50,7 @@ bool QImageCanvas::Target(PixelTarget& target) {
   return true;
 }
 
-const std::vector<PixelPoint>& QImageCanvas::Footprint() {
+const std::vector<RasterPoint>& QImageCanvas::Footprint() {
   int w = std::clamp(Pen.Width, 1, kWidestPen);
   if (w != footprintWidth_) {
     footprint_ = PenFootprint(w);
@@ -79,7 +79,7 @@ void QImageCanvas::MoveTo(int x, int y) {
 // A thin pen leaves out the last pixel of a line as the old canvas did; a
 // wider pen covers both ends.
 void QImageCanvas::LineTo(int x, int y) {
-  PixelPoint from{penX_, penY_};
+  RasterPoint from{penX_, penY_};
   penX_ = x;
   penY_ = y;
   PixelTarget t;
@@ -140,7 +140,7 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text) {
   if (Brush.style == BrushStyle::bsSolid)
     t.Block(x, y, Beyond(x, stamp.advance), Beyond(y, stamp.height), Opaque(Brush.color));
   const std::uint32_t ink = Opaque(kFontColor);
-  for (const PixelPoint& p : stamp.ink) t.Put((long long)x + p.x, (long long)y + p.y, ink);
+  for (const RasterPoint& p : stamp.ink) t.Put((long long)x + p.x, (long long)y + p.y, ink);
   Changed();
 }
 

@@ -47,7 +47,7 @@ class QImageCanvas : public Canvas {
 
  private:
   bool Target(PixelTarget& target);
-  const std::vector<PixelPoint>& Footprint();
+  const std::vector<RasterPoint>& Footprint();
   void StrokeArc(PixelTarget& target, const EllipseShape& e, double from, double sweep);
   void UseFont();
   void Changed();
@@ -57,7 +57,7 @@ class QImageCanvas : public Canvas {
   QFont font_;
   TextStamps stamps_;
   int fontPixels_ = -1;
-  std::vector<PixelPoint> footprint_;
+  std::vector<RasterPoint> footprint_;
   int footprintWidth_ = -1;
   int penX_ = 0;
   int penY_ = 0;

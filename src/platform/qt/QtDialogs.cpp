@@ -1,9 +1,10 @@
 #include "platform/qt/QtDialogs.h"
 
-#include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -53,13 +54,6 @@ ModalResult ResultOf(QMessageBox::StandardButton button) {
   }
 }
 
-// The first character of the text that has no Latin-1 code, or a null QChar.
-QChar FirstBeyondLatin1(const QString& text) {
-  for (const QChar c : text)
-    if (c.unicode() > 0xFF) return c;
-  return QChar();
-}
-
 // Runs a modal dialog and gives the keyboard focus back to the window that
 // owns it: without a window manager nobody else would, and the selected row
 // would lose its focus with every input box.
@@ -69,37 +63,6 @@ int ExecModal(QDialog& dialog) {
   if (owner != nullptr && owner->isVisible()) owner->activateWindow();
   return result;
 }
-
-// The program keeps file names as Latin-1 texts, so a name with any other
-// character would open or write another file than the one chosen. The dialog
-// refuses such a name and stays open for another one.
-class SchemaFileDialog : public QFileDialog {
- public:
-  SchemaFileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {}
-
-  void accept() override {
-    for (const QString& path : selectedFiles()) {
-      const QChar bad = FirstBeyondLatin1(path);
-      if (bad.isNull() || QFileInfo(path).isDir()) continue;
-      QMessageBox box(
-          QMessageBox::Warning, QStringLiteral("Vorlek"),
-          QStringLiteral("De naam mag het teken \"%1\" niet bevatten.\nKies een andere naam.").arg(bad),
-          QMessageBox::Ok, this);
-      box.exec();
-      ForgetSelection();
-      return;
-    }
-    QFileDialog::accept();
-  }
-
- private:
-  // The refused file stays listed but no longer chosen, so that the next name
-  // typed or picked is the only one.
-  void ForgetSelection() {
-    for (const char* name : {"listView", "treeView"})
-      if (auto* view = findChild<QAbstractItemView*>(QString::fromLatin1(name))) view->clearSelection();
-  }
-};
 
 // "All files" means every file, also one without an extension, as it does
 // where "*.*" comes from; on this system "*.*" would hide such files.
@@ -121,14 +84,14 @@ void Prepare(QFileDialog& dialog, const std::string& fileName) {
   if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
     for (int i = 0; i < types->count() && i < filters.size(); ++i) types->setItemText(i, filters[i]);
   ShowAllFilesForAllFilesFilter(dialog);
-  if (!fileName.empty()) dialog.selectFile(FromCore(fileName));
+  if (!fileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(fileName)));
 }
 
 bool Run(QFileDialog& dialog, std::string& fileName) {
   if (ExecModal(dialog) != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
-  fileName = ToCore(QDir::toNativeSeparators(chosen.first()));
+  fileName = QFile::encodeName(QDir::toNativeSeparators(chosen.first())).toStdString();
   return true;
 }
 
@@ -157,7 +120,7 @@ ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type
 QStringList SchemaFileFilters() { return {QStringLiteral("Schema's  (*.EPN)"), kAllFiles}; }
 
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
-  SchemaFileDialog dialog(parent, QStringLiteral("Openen"));
+  QFileDialog dialog(parent, QStringLiteral("Openen"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
@@ -165,7 +128,7 @@ bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
 }
 
 bool ExecuteSaveDialog(QWidget* parent, std::string& fileName) {
-  SchemaFileDialog dialog(parent, QStringLiteral("Bewaren"));
+  QFileDialog dialog(parent, QStringLiteral("Bewaren"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   Prepare(dialog, fileName);

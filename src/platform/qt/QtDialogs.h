@@ -8,7 +8,8 @@ class QWidget;
 
 // The program's modal dialogs over Qt's own. Each is shown with exec(), so
 // that it is the application's active modal widget while it is up. Texts in
-// and out are core strings (Latin-1 bytes).
+// and out are core strings (Latin-1 bytes); file names are paths in the file
+// system's own bytes, so that any folder a user has can be chosen.
 namespace QtDialogs {
 
 // The longest text an input box accepts.

@@ -11,7 +11,7 @@
 struct TextStamp {
   int advance = 0;
   int height = 0;
-  std::vector<PixelPoint> ink;
+  std::vector<RasterPoint> ink;
 };
 
 // Texts rendered once and kept: the chart draws the same labels on every

@@ -8,6 +8,7 @@
 #include "network/Kinds.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "platform/Real.h"
 
 // Saving a design and opening it again: what the window shows before the
 // Save, and what the rows must show after the Open.
@@ -42,8 +43,8 @@ inline DesignShown CaptureDesign(TForm1& form) {
 }
 
 // The rows an Open of the saved design must show, and whether it must open
-// at all: it may fail only on a text that is no number where a number is
-// required, or on a number too large to hold.
+// at all: it may fail only on a frequency, Z norm or Fo text that is no
+// number, or too large to hold.
 struct OpenExpectation {
   std::string rows[5];
   bool mustOpen = true;
@@ -65,7 +66,6 @@ class PositionParse {
     value = values_[index];
     return true;
   }
-  bool Tame() const { return tame_; }
 
  private:
   bool Attempt() {
@@ -76,14 +76,17 @@ class PositionParse {
       } catch (const EConvertError&) {
         return false;
       }
-      if (!(std::fabs(values_.back()) < 1e30)) tame_ = false;
+      // A number too large to store is refused like a text that is no number.
+      if (!(std::fabs(values_.back()) < Real::kMax)) {
+        values_.pop_back();
+        return false;
+      }
     }
     return true;
   }
 
   std::vector<std::string*> texts_;
   std::vector<double> values_;
-  bool tame_ = true;
 };
 
 inline bool TameNumber(const std::string& text) {
@@ -103,7 +106,6 @@ inline OpenExpectation ExpectedAfterOpen(const DesignShown& d) {
   // The second text is converted only when the first one was.
   double value = 0;
   if (load.Converted(1, value)) zLoadIm = value;
-  e.mustOpen = e.mustOpen && load.Tame();
   e.rows[4] = " " + re + (zLoadIm < -1e-12 ? " " : " +") + im + " j " + Eenheid[kLoad];
   for (int p = 1; p <= 3; ++p) {
     const int kind = d.kinds[p];
@@ -112,7 +114,6 @@ inline OpenExpectation ExpectedAfterOpen(const DesignShown& d) {
     if (kind == kTransmissielijn) texts.push_back(&z0);
     // A position without an element converts its text all the same.
     const PositionParse parse(texts);
-    e.mustOpen = e.mustOpen && parse.Tame();
     if (kind == kGeen)
       e.rows[p] = " " + ElementType[kGeen];
     else if (kind == kTransmissielijn)

@@ -84,10 +84,8 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       // The file reader's refusal of a kind outside 1..8 (src/files).
       Whole(QStringLiteral("Onbekend soort element \\(-?[0-9]+\\) in regel [0-9]+ van het schema")),
   };
-  // The file dialogs' own texts: Qt's questions and warnings, and the
-  // program's refusal of a name it cannot keep.
+  // The file dialogs' own texts: Qt's questions and warnings.
   static const std::vector<QRegularExpression> fileDialog = {
-      Whole(QStringLiteral("De naam mag het teken \".\" niet bevatten\\.\nKies een andere naam\\.")),
       Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
       Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
   };
