@@ -6,25 +6,12 @@
 #include "network/Kinds.h"
 #include "network/VorlekModule.h"
 #include "platform/FormView.h"
+#include "platform/NullCanvas.h"
 #include "platform/qt/QtCanvas.h"
 
 // The window and the ladder the benchmarks share.
 
 constexpr int kBenchChartSide = 1000;
-
-// The schematic boxes: the evaluation never draws on them.
-class NullCanvas : public Canvas {
- public:
-  int Width() const override { return 50; }
-  int Height() const override { return 89; }
-  void FillRect(int, int, int, int) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  void Draw(int, int, const Bitmap&) override {}
-};
 
 // A window whose chart is a 1000 x 1000 image and whose fields keep their
 // texts and colours; the schematic boxes draw nothing.
@@ -64,7 +51,7 @@ class BenchView : public FormView {
  private:
   QImage image_;
   QImageCanvas chart_;
-  NullCanvas box_;
+  NullCanvas box_{50, 89};
   std::map<Field, std::string> texts_;
   std::map<Field, Color> colors_;
   Field focus_ = Field::Edit4;

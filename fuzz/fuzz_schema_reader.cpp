@@ -16,6 +16,7 @@
 #include "network/VorlekModule.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "platform/NullCanvas.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ void Require(bool condition, const char* what) {
   std::fprintf(stderr, "%s\n", what);
   std::abort();
 }
-
-class NullCanvas : public Canvas {
- public:
-  int Width() const override { return 400; }
-  int Height() const override { return 400; }
-  void FillRect(int, int, int, int) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  void Draw(int, int, const Bitmap&) override {}
-};
 
 // A window that keeps field texts, draws nothing, confirms every dialog and
 // answers the file dialogs with fixed paths.
@@ -78,7 +66,7 @@ class FuzzView : public FormView {
   int scrollPos = 0;
   int messages = 0;
   std::string openPath, savePath;
-  NullCanvas canvas;
+  NullCanvas canvas{400, 400};
 };
 
 // Everything an Open may change, as one text.

@@ -6,18 +6,9 @@
 
 #include "platform/Format.h"
 #include "platform/Real.h"
+#include "support/SeparatorScope.h"
 
 namespace {
-
-// Sets the decimal separator for one test and puts the old one back.
-class SeparatorScope {
- public:
-  explicit SeparatorScope(char separator) : saved_(DecimalSeparator) { DecimalSeparator = separator; }
-  ~SeparatorScope() { DecimalSeparator = saved_; }
-
- private:
-  char saved_;
-};
 
 struct FormatCase {
   double value;

@@ -9,17 +9,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Real.h"
+#include "support/SeparatorScope.h"
 
 namespace {
-
-class SeparatorScope {
- public:
-  explicit SeparatorScope(char separator) : saved_(DecimalSeparator) { DecimalSeparator = separator; }
-  ~SeparatorScope() { DecimalSeparator = saved_; }
-
- private:
-  char saved_;
-};
 
 const double kInf = std::numeric_limits<double>::infinity();
 
