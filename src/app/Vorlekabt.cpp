@@ -48,10 +48,21 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, const QR
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
-  const int room = panel->width() - 4 - place.x();
-  const int wanted = std::max(place.width(), label->fontMetrics().horizontalAdvance(text) + 1);
-  label->setGeometry(place.x(), place.y(), std::min(wanted, room), place.height());
+  label->setGeometry(place);
   return label;
+}
+
+// Widens each label of the panel as far as its text needs and the panel
+// allows. Measuring loads the font, so it waits until the box is first
+// polished for showing instead of slowing down the program's start.
+void FitLabels(QWidget* panel) {
+  for (QLabel* label : panel->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const QRect place = label->geometry();
+    const int room = panel->width() - 4 - place.x();
+    const int wanted = std::max(place.width(), label->fontMetrics().horizontalAdvance(label->text()) + 1);
+    label->setGeometry(place.x(), place.y(), std::min(wanted, room), place.height());
+  }
 }
 
 QFrame* AddPanel(QWidget* box) {
@@ -94,6 +105,9 @@ class ShowPlacer : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::Polish) {
+      if (auto* panel = box_->findChild<QWidget*>(QStringLiteral("Panel1"))) FitLabels(panel);
+    }
     if (watched == box_ && event->type() == QEvent::Show && !event->spontaneous()) {
       QScreen* screen = box_->screen() != nullptr ? box_->screen() : QGuiApplication::primaryScreen();
       if (screen != nullptr) {

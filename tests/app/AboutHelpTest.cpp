@@ -95,8 +95,9 @@ TEST(AboutBox, FixedTextsAndPlaces) {
 
 TEST(AboutBox, TextsFitTheirLabels) {
   // The rule of hyphens may run to the panel's edge; every other text must be
-  // readable in full.
+  // readable in full once the box is ready to be shown.
   TAboutBox box;
+  box.ensurePolished();
   for (const AboutLabel& item : kAboutLabels) {
     if (QByteArray(item.name) == "Comments") continue;
     QLabel* label = Child<QLabel>(&box, item.name);
