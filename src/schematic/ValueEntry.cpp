@@ -21,10 +21,10 @@ bool IsLine(const VorlekModule& m, int position) {
   return position <= 3 && m.ElementKinds[position] == kTransmissielijn;
 }
 
-// The number in an element's text. A number too large to store is no value of
-// an element either: it is refused like any other bad text, so that the design
-// keeps working and a file holding it still opens.
-double ElementNumber(const std::string& text) {
+// The number in a typed or stored text. A number too large to store is no
+// value either: it is refused like any other bad text, so that the design keeps
+// working and a file holding it still opens.
+double StorableNumber(const std::string& text) {
   const double x = StrToFloat(text);
   if (!(std::fabs(x) < Real::kMax)) throw EConvertError("'" + text + "' is not a valid floating point value");
   return x;
@@ -34,9 +34,9 @@ double ElementNumber(const std::string& text) {
 // not a number ends the attempt and keeps the values not yet converted.
 bool TryConvertPosition(VorlekModule& m, int position) {
   try {
-    m.ElementValues[position] = ElementNumber(m.ElementTexts[position]);
-    if (position == 4) m.ZLoadIm = ElementNumber(m.ZLoadImText);
-    if (IsLine(m, position)) m.LineZ0[position] = ElementNumber(m.LineZ0Text);
+    m.ElementValues[position] = StorableNumber(m.ElementTexts[position]);
+    if (position == 4) m.ZLoadIm = StorableNumber(m.ZLoadImText);
+    if (IsLine(m, position)) m.LineZ0[position] = StorableNumber(m.LineZ0Text);
     return true;
   } catch (const EConvertError&) {
     return false;
@@ -76,14 +76,14 @@ void EnterFieldNumber(FormView& v, Field field, const std::string& caption, Real
   v.SetText(field, Ask(v, caption, "Geef nieuwe waarde", v.Text(field)));
   std::string s = v.Text(field);
   try {
-    target = StrToFloat(s);
+    target = StorableNumber(s);
     return;
   } catch (const EConvertError&) {
   }
   ReplaceFirstPoint(s);
   v.SetText(field, s);
   try {
-    target = StrToFloat(s);
+    target = StorableNumber(s);
   } catch (const EConvertError&) {
     v.MessageDlg(message, MsgDlgType::mtInformation, mbOK);
   }

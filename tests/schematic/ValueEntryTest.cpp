@@ -317,6 +317,8 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
   } cases[] = {
       {'.', "75", "75", true, 75},       {',', "12.5", "12,5", true, 12.5}, {'.', "12,5", "12,5", false, 0},
       {',', "1.2.3", "1,2.3", false, 0}, {'.', "", "", false, 0},
+      // A number too large to store is refused like a word.
+      {'.', "1e39", "1e39", false, 0},
   };
   for (const Button& b : buttons) {
     for (const Case& c : cases) {
