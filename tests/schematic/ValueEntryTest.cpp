@@ -117,13 +117,17 @@ TEST_F(ValueEntry, LoadRowShowsTheTextsWithTheSignOfTheNumber) {
   }
 }
 
+// A typed text with the separator in force, the text kept after the
+// decimal-point retry, and whether it converts (to value).
+struct RetryCase {
+  char separator;
+  std::string typed, stored;
+  bool accepted;
+  double value;
+};
+
 TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
-  struct Case {
-    char separator;
-    std::string typed, stored;
-    bool accepted;
-    double value;
-  } cases[] = {
+  const RetryCase cases[] = {
       {',', "1.5", "1,5", true, 1.5},
       {',', "1,5", "1,5", true, 1.5},
       {'.', "1.5", "1.5", true, 1.5},
@@ -134,7 +138,7 @@ TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
       {'.', "1.2.3", "1,2.3", false, 0},
       {',', "abc", "abc", false, 0},
   };
-  for (const Case& c : cases) {
+  for (const RetryCase& c : cases) {
     DecimalSeparator = c.separator;
     m.ElementKinds[1] = kSerieCondensator;
     m.ElementValues[1] = 25;
@@ -309,19 +313,14 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
       {&VorlekModule::FreqButtonClick, Field::FreqText, "Frequentie in MHz",
        "Dit is geen goede waarde voor de frequentie", &VorlekModule::FreqMHz},
   };
-  struct Case {
-    char separator;
-    std::string typed, stored;
-    bool accepted;
-    double value;
-  } cases[] = {
+  const RetryCase cases[] = {
       {'.', "75", "75", true, 75},       {',', "12.5", "12,5", true, 12.5}, {'.', "12,5", "12,5", false, 0},
       {',', "1.2.3", "1,2.3", false, 0}, {'.', "", "", false, 0},
       // A number too large to store is refused like a word.
       {'.', "1e39", "1e39", false, 0},
   };
   for (const Button& b : buttons) {
-    for (const Case& c : cases) {
+    for (const RetryCase& c : cases) {
       m.LoadPictureClick();
       DecimalSeparator = c.separator;
       const std::string before = view.Text(b.field);
