@@ -1,4 +1,5 @@
 #include <cmath>
+#include <complex>
 #include <string>
 
 #include "chart/Mapping.h"
@@ -36,19 +37,19 @@ void VorlekModule::SmithPboxMouseMove(int X, int Y) {
   // The blue row is the one a click on the chart sets.
   for (int i = 1; i <= 4; ++i) v.SetFontColor(ValueEdits[i], v.Focused(ValueEdits[i]) ? clBlue : clBlack);
 
-  const auto p = PixelToChart({ChartCenterX, ChartCenterY, ChartRadius}, X, Y);
-  const Impedance z = p ? ChartToImpedance(*p, Znorm) : Impedance{};
+  const auto p = GammaAt({ChartCenterX, ChartCenterY, ChartRadius}, X, Y);
+  const std::complex<double> z = p ? ImpedanceOf(*p, Znorm) : std::complex<double>();
   std::string impedance, rho;
   // Without a drawn chart, or with an impedance too large to keep, there is
   // nothing under the cursor to show or to place.
   CursorInChart = false;
-  if (p && FitsReal(z.R) && FitsReal(z.X)) {
-    CursorInChart = InChart(*p);
-    CursorR = z.R;
-    CursorX = z.X;
+  if (p && FitsReal(z.real()) && FitsReal(z.imag())) {
+    CursorInChart = InsideChart(*p);
+    CursorR = z.real();
+    CursorX = z.imag();
     if (CursorInChart) {
       impedance = ImpedanceText(CursorR, CursorX);
-      rho = RhoText(std::sqrt(p->a * p->a + p->b * p->b), AngleDegrees(p->a, -p->b, CursorX));
+      rho = RhoText(std::sqrt(p->re * p->re + p->im * p->im), AngleDegrees(p->re, -p->im, CursorX));
     }
   }
   v.SetText(Field::MuisPosEdit, impedance);

@@ -6,6 +6,7 @@
 #include "network/VorlekModule.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "rf/Gamma.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ double ParallelResistance(double r, double x) { return r + x * x / (r + 1e-12); 
 // clockwise from the short-circuit direction, in (0, 2 pi]. A point that
 // matches the line (rho = 0) has no direction and gives none.
 std::optional<double> LineAngle(double resistance, double reactance, double z0) {
-  const double r = resistance / z0, x = reactance / z0;
-  const double dn = (r + 1) * (r + 1) + x * x;
-  const double re = (r * r + x * x - 1) / dn, im = 2 * x / dn;
+  const auto gamma = GammaOf(resistance / z0, reactance / z0);
+  if (!gamma) return std::nullopt;
+  const double re = gamma->re, im = gamma->im;
   if (!std::isfinite(re) || !std::isfinite(im) || (re == 0 && im == 0)) return std::nullopt;
   // On the imaginary axis the arctangent takes its limit.
   const double alpha = re == 0 ? kPi / 2 : std::atan(std::fabs(im / re));

@@ -1,9 +1,12 @@
+#include "rf/Evaluate.h"
+
 #include <cmath>
+#include <complex>
 #include <iterator>
 #include <string>
 
+#include "chart/Overlay.h"
 #include "network/Kinds.h"
-#include "network/TraceGeometry.h"
 #include "network/VorlekModule.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
@@ -56,41 +59,48 @@ std::int16_t DecimalsFor(double V) {
   return decimals;
 }
 
+namespace {
+
+Ladder LadderOf(const VorlekModule& m) {
+  Ladder ladder;
+  for (int i = 1; i <= 3; ++i) {
+    Element& e = ladder.At(i);
+    e.kind = m.ElementKinds[i];
+    e.value = m.ElementValues[i];
+    e.lineZ0 = m.LineZ0[i];
+  }
+  return ladder;
+}
+
+std::string SwrText(const NodeMark& mark) {
+  if (!mark.placed) return kCannotCompute;
+  if (!mark.swr) return "oneindig";
+  return FloatToStrF(*mark.swr, ffGeneral, 3, 1);
+}
+
+}  // namespace
+
 void VorlekModule::EvaluateNetwork() {
   DrawSmithChart();
-  ZRe = ZLoadRe;
-  ZIm = ZLoadIm;
-  NodeRe[0] = ZRe;
-  NodeIm[0] = ZIm;
-  Omega = FreqMHz * kTwoPi * 1e6;
-  if (Omega == 0) Omega = 1e-14;
-  MarkNode(ZRe, ZIm, 1);
-
-  using Step = void (VorlekModule::*)();
-  static constexpr Step kSteps[9] = {nullptr,
-                                     nullptr,
-                                     &VorlekModule::ApplySeriesCapacitor,
-                                     &VorlekModule::ApplyParallelCapacitor,
-                                     &VorlekModule::ApplyTransmissionLine,
-                                     &VorlekModule::ApplySeriesInductor,
-                                     &VorlekModule::ApplyParallelInductor,
-                                     &VorlekModule::ApplySeriesResistor,
-                                     &VorlekModule::ApplyParallelResistor};
-  for (ElementIndex = 1; ElementIndex <= 3; ++ElementIndex) {
-    // The steps divide by both parts, so neither may be zero.
-    if (std::fabs(ZRe) < 1e-14) ZRe = 1e-14;
-    if (std::fabs(ZIm) < 1e-14) ZIm = 1e-14;
-    View().ChartCanvas().Pen.Width = 2;
-    NormaliseWorkingImpedance(*this);
-    const int kind = ElementKinds[ElementIndex];
-    if (kind >= kSerieCondensator && kind <= kParallelWeerstand) (this->*kSteps[kind])();
-    MarkNode(ZRe, ZIm, ElementIndex == 3 ? 0 : 1);
-    NodeRe[ElementIndex] = ZRe;
-    NodeIm[ElementIndex] = ZIm;
+  Omega = AngularFrequencyOf(FreqMHz);
+  const Evaluation e = Evaluate(LadderOf(*this), {ZLoadRe, ZLoadIm}, Omega, FoOmega, Znorm);
+  DrawEvaluation(View().ChartCanvas(), {ChartCenterX, ChartCenterY, ChartRadius}, e);
+  NodeRe[0] = e.load.real();
+  NodeIm[0] = e.load.imag();
+  for (std::size_t i = 0; i < e.steps.size(); ++i) {
+    const ElementStep& step = e.steps[i];
+    // A zero capacitor or inductor value stays replaced, as the old steps left it.
+    if (step.valueUsed != ElementValues[i + 1]) ElementValues[i + 1] = step.valueUsed;
+    if (!step.node) continue;
+    NodeRe[i + 1] = step.node->real();
+    NodeIm[i + 1] = step.node->imag();
   }
+  if (const NodeMark* last = e.LastMark()) View().SetText(Field::SWRedit, SwrText(*last));
+  e.ThrowIfFailed();
 
-  if (std::fabs(ZRe) < 0.0001) ZRe = 0;
-  if (std::fabs(ZIm) < 0.0001) ZIm = 0;
+  const std::complex<double> input = RoundedForReadout(*e.Node(3));
+  ZRe = input.real();
+  ZIm = input.imag();
   View().SetText(Field::Edit5, SeriesReadout(ZRe, ZIm, Omega));
   View().SetText(Field::Edit6, ParallelReadout(ZRe, ZIm, Omega));
   for (int i = 1; i <= 3; ++i) {
@@ -99,53 +109,6 @@ void VorlekModule::EvaluateNetwork() {
       View().SetText(Field::Edit6, kCannotCompute);
     }
   }
-}
-
-void VorlekModule::MarkNode(double R, double X, std::int16_t Kind) {
-  Canvas& canvas = View().ChartCanvas();
-  // With Znorm = 0 or at z = -1 (D = 0) the node has no reflection
-  // coefficient: no SWR and no place on the chart.
-  bool placed = false;
-  Real a, b;
-  if (Znorm != 0) {
-    const Real r = R / Znorm;
-    const Real x = -X / Znorm;
-    const Real d = (r + 1) * (r + 1) + x * x;
-    if (d != 0) {
-      a = (r * r + x * x - 1) / d;
-      b = 2 * x / d;
-      placed = true;
-    }
-  }
-  if (placed) {
-    ReflMag = std::sqrt(a * a + b * b);
-    if (ReflMag < 0.99) {
-      const Real swr = (1 + ReflMag) / (1 - ReflMag);
-      View().SetText(Field::SWRedit, FloatToStrF(swr, ffGeneral, 3, 1));
-    } else {
-      View().SetText(Field::SWRedit, "oneindig");
-    }
-  } else {
-    View().SetText(Field::SWRedit, kCannotCompute);
-  }
-
-  canvas.Pen.Mode = PenMode::pmCopy;
-  canvas.Pen.Width = 1;
-  if (placed) {
-    const ChartFrame f = FrameOf(*this);
-    const int ax = static_cast<int>(OffsetPixel(f.cx, -(a * f.rc)));
-    const int ay = static_cast<int>(OffsetPixel(f.cy, -(b * f.rc)));
-    canvas.Pen.Color = Kind == 1 ? clBlue : clGreen;
-    canvas.Brush.SetColor(clWhite);
-    canvas.Ellipse(ax - 3, ay - 3, ax + 3, ay + 3);
-
-    const int zx = static_cast<int>(OffsetPixel(f.cx, a * f.rc));
-    const int zy = static_cast<int>(OffsetPixel(f.cy, b * f.rc));
-    canvas.Pen.Color = Kind == 1 ? clRed : clGreen;
-    canvas.Brush.SetColor(Kind == 1 ? clRed : clLime);
-    canvas.Ellipse(zx - 3, zy - 3, zx + 3, zy + 3);
-  }
-  canvas.Pen.Color = clBlack;
 }
 
 void VorlekModule::ScrollBar1Scroll(int& ScrollPos) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rf/Element.h"
+
 // Element kinds: 1..8 for the positions, 9 for the load.
 enum : std::int16_t {
   kGeen = 1,
@@ -35,5 +37,3 @@ inline const std::string ElementType[12] = {
 inline const std::string Eenheid[11] = {
     "", "", "pF", "pF", "lambda", "uH", "uH", "ohm", "ohm", "ohm", "ohm",
 };
-
-inline bool IsElementKind(int k) { return k >= 1 && k <= 8; }

@@ -64,19 +64,10 @@ class VorlekModule {
   void LoadPictureClick();
   void FormPaint();
   void EvaluateNetwork();
-  void MarkNode(double R, double X, std::int16_t Kind);
   void ScrollBar1Scroll(int& ScrollPos);
   void FoEditChange();
   // Writes FoEdit and runs its change handler, as a text change of the field does.
   void SetFoEditText(const std::string& text);
-  void InvertWorkingImpedance();
-  void ApplySeriesCapacitor();
-  void ApplyParallelCapacitor();
-  void ApplyTransmissionLine();
-  void ApplySeriesInductor();
-  void ApplyParallelInductor();
-  void ApplySeriesResistor();
-  void ApplyParallelResistor();
 
   // ---- chart/: grid, mouse readout, placement by click ----
   void DrawSmithChart();

@@ -15,7 +15,7 @@ class ChartTest : public ::testing::Test {
 
   ChartGeometry Geometry() const { return {m.ChartCenterX, m.ChartCenterY, m.ChartRadius}; }
   PixelPoint PixelOf(double R, double X) const {
-    return ToPixel(Geometry(), ImpedanceToChart(R, X, m.Znorm));
+    return ::PixelOf(Geometry(), *GammaOfImpedance({R, X}, m.Znorm));
   }
   void MoveTo(PixelPoint p) { m.SmithPboxMouseMove(p.x, p.y); }
   void MoveTo(int x, int y) { m.SmithPboxMouseMove(x, y); }

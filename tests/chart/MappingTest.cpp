@@ -25,20 +25,21 @@ TEST(Mapping, ImpedancesToPixels) {
       {"150: 92.5 rounds to even", 150, 0, {292, 200}, {108, 200}},
   };
   for (const Case& c : cases) {
-    const ChartPoint p = ImpedanceToChart(c.R, c.X, 50);
-    EXPECT_EQ(ToPixel(k400, p), c.z) << c.name;
-    EXPECT_EQ(ToAdmittancePixel(k400, p), c.y) << c.name;
+    const auto p = GammaOfImpedance({c.R, c.X}, 50);
+    ASSERT_TRUE(p) << c.name;
+    EXPECT_EQ(PixelOf(k400, *p), c.z) << c.name;
+    EXPECT_EQ(AdmittancePixelOf(k400, *p), c.y) << c.name;
   }
 }
 
 TEST(Mapping, ReflectionCoefficientOfAnImpedance) {
-  const ChartPoint p = ImpedanceToChart(25, -50, 50);  // z = 0.5 - j
-  EXPECT_DOUBLE_EQ(p.a, (0.25 + 1 - 1) / (2.25 + 1));
-  EXPECT_DOUBLE_EQ(p.b, -2 / 3.25);
+  const GammaPoint p = *GammaOfImpedance({25, -50}, 50);  // z = 0.5 - j
+  EXPECT_DOUBLE_EQ(p.re, (0.25 + 1 - 1) / (2.25 + 1));
+  EXPECT_DOUBLE_EQ(p.im, -2 / 3.25);
   // The normalisation follows the reference impedance.
-  const ChartPoint q = ImpedanceToChart(75, 0, 75);
-  EXPECT_EQ(q.a, 0);
-  EXPECT_EQ(q.b, 0);
+  const GammaPoint q = *GammaOfImpedance({75, 0}, 75);
+  EXPECT_EQ(q.re, 0);
+  EXPECT_EQ(q.im, 0);
 }
 
 TEST(Mapping, PixelsToImpedances) {
@@ -61,13 +62,13 @@ TEST(Mapping, PixelsToImpedances) {
       {"one pixel right of the open circuit", 386, 200, -50 * 371, 0, false},
   };
   for (const Case& c : cases) {
-    const auto p = PixelToChart(k400, c.x, c.y);
+    const auto p = GammaAt(k400, c.x, c.y);
     ASSERT_TRUE(p) << c.name;
-    EXPECT_EQ(InChart(*p), c.inside) << c.name;
-    const Impedance z = ChartToImpedance(*p, 50);
-    EXPECT_TRUE(std::isfinite(z.R) && std::isfinite(z.X)) << c.name;
-    EXPECT_NEAR(z.R, c.R, 1e-9 * (1 + std::fabs(c.R))) << c.name;
-    EXPECT_NEAR(z.X, c.X, 1e-9 * (1 + std::fabs(c.X))) << c.name;
+    EXPECT_EQ(InsideChart(*p), c.inside) << c.name;
+    const std::complex<double> z = ImpedanceOf(*p, 50);
+    EXPECT_TRUE(std::isfinite(z.real()) && std::isfinite(z.imag())) << c.name;
+    EXPECT_NEAR(z.real(), c.R, 1e-9 * (1 + std::fabs(c.R))) << c.name;
+    EXPECT_NEAR(z.imag(), c.X, 1e-9 * (1 + std::fabs(c.X))) << c.name;
   }
 }
 
@@ -76,9 +77,9 @@ TEST(Mapping, PixelsToImpedances) {
 TEST(Mapping, NoNegativeResistanceOnTheRim) {
   for (int y = 15; y <= 385; ++y) {
     for (int x = 15; x <= 385; ++x) {
-      const auto p = PixelToChart(k400, x, y);
-      if (InChart(*p)) {
-        ASSERT_GE(ChartToImpedance(*p, 50).R, 0) << x << "," << y;
+      const auto p = GammaAt(k400, x, y);
+      if (InsideChart(*p)) {
+        ASSERT_GE(ImpedanceOf(*p, 50).real(), 0) << x << "," << y;
       }
     }
   }
@@ -90,33 +91,34 @@ TEST(Mapping, RoundTripThroughAPixel) {
   for (double znorm : {50.0, 75.0}) {
     for (double R : {0.0, 5.0, 20.0, 50.0, 120.0, 800.0}) {
       for (double X : {-300.0, -40.0, -1.0, 0.0, 7.0, 60.0, 500.0}) {
-        const ChartPoint p = ImpedanceToChart(R, X, znorm);
-        const PixelPoint px = ToPixel(k400, p);
-        const auto back = PixelToChart(k400, px.x, px.y);
+        const GammaPoint p = *GammaOfImpedance({R, X}, znorm);
+        const PixelPoint px = PixelOf(k400, p);
+        const auto back = GammaAt(k400, px.x, px.y);
         ASSERT_TRUE(back);
-        EXPECT_LE(std::hypot(back->a - p.a, back->b - p.b), 0.5 * std::sqrt(2.0) / 185 + 1e-12)
+        EXPECT_LE(std::hypot(back->re - p.re, back->im - p.im), 0.5 * std::sqrt(2.0) / 185 + 1e-12)
             << R << " " << X << " " << znorm;
-        EXPECT_TRUE(InChart(*back) || std::hypot(p.a, p.b) > 1 - 1.0 / 185);
+        EXPECT_TRUE(InsideChart(*back) || std::hypot(p.re, p.im) > 1 - 1.0 / 185);
       }
     }
   }
 }
 
 TEST(Mapping, NoChartNoPoint) {
-  EXPECT_FALSE(PixelToChart({0, 0, 0}, 0, 0));
-  EXPECT_FALSE(PixelToChart({5, 5, -10}, 3, 3));
+  EXPECT_FALSE(GammaAt({0, 0, 0}, 0, 0));
+  EXPECT_FALSE(GammaAt({5, 5, -10}, 3, 3));
 }
 
-// z = -1 (or a zero reference) has no point; its pixel is far away, never an
-// undefined conversion.
+// z = -1 (or a zero reference) has no point; a point that is not finite gets a
+// far pixel, never an undefined conversion.
 TEST(Mapping, PointsWithoutAPlaceGetAFarPixel) {
-  const ChartPoint p = ImpedanceToChart(-50, 0, 50);
-  EXPECT_FALSE(std::isfinite(p.a) && std::isfinite(p.b));
-  const PixelPoint px = ToPixel(k400, p);
-  EXPECT_GE(std::abs(px.x - 200) + std::abs(px.y - 200), kPixelLimit);
+  EXPECT_FALSE(GammaOfImpedance({-50, 0}, 50));
+  EXPECT_FALSE(GammaOfImpedance({50, 0}, 0));
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(ToPixel(k400, {inf, -inf}), (PixelPoint{200 + kPixelLimit, 200 + kPixelLimit}));
-  EXPECT_EQ(ToAdmittancePixel(k400, {inf, -inf}), (PixelPoint{200 - kPixelLimit, 200 - kPixelLimit}));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(PixelOf(k400, {inf, -inf}), (PixelPoint{kPixelLimit, kPixelLimit}));
+  EXPECT_EQ(AdmittancePixelOf(k400, {inf, -inf}), (PixelPoint{200 - kPixelLimit, 200 - kPixelLimit}));
+  const PixelPoint px = PixelOf(k400, {nan, nan});
+  EXPECT_GE(std::abs(px.x - 200) + std::abs(px.y - 200), kPixelLimit);
 }
 
 }  // namespace

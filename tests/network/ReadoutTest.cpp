@@ -168,12 +168,6 @@ TEST_F(NetworkTest, ZeroZnormLeavesTheChartEmptyAndTheSwrUnknown) {
 }
 
 TEST_F(NetworkTest, NodeAtMinusZnormHasNoSwrAndNoMarkers) {
-  view.chart.Clear();
-  m.MarkNode(-50, 0, 0);
-  EXPECT_EQ(Text(Field::SWRedit), "Kan niet berekend worden");
-  EXPECT_TRUE(view.chart.Of(Op::Ellipse).empty());
-  EXPECT_EQ(view.chart.Pen.Color, clBlack);
-
   // As a load: its own markers are skipped, the nodes after it (lifted to
   // -50 + j1e-14 by the floors) lie far off the chart and are clamped.
   SetLoad(-50, 0);

@@ -263,41 +263,4 @@ TEST_F(NetworkTest, ResistorAfterAPureResistanceRunsAlongTheAxis) {
   }
 }
 
-TEST_F(NetworkTest, TraceAtMinusOneHasNoPlaceAndIsSkipped) {
-  // z = -1 exactly (the evaluation lifts zero parts, a direct call does not).
-  for (auto step : {&VorlekModule::ApplySeriesCapacitor, &VorlekModule::ApplySeriesInductor,
-                    &VorlekModule::ApplyParallelCapacitor, &VorlekModule::ApplyParallelInductor}) {
-    m.ElementIndex = 1;
-    m.ElementValues[1] = 10;
-    m.Omega = kTwoPi * 1e8;
-    m.ZRe = -50;
-    m.ZIm = 0;
-    m.NormR = -1;
-    m.NegNormX = 0;
-    view.chart.Clear();
-    ASSERT_NO_THROW((m.*step)());
-    EXPECT_NE(m.ZIm, 0);
-    EXPECT_TRUE(view.chart.calls.empty());
-  }
-}
-
-TEST(InvertWorkingImpedanceTest, ReciprocalWithTheLimitsOnLargePositiveParts) {
-  FakeView view;
-  VorlekModule m(view);
-  const struct {
-    double re, im, invRe, invIm;
-  } cases[] = {
-      {3, 4, 0.12, -0.16},   {2e14, 0, 1e-14, 0},  // limited to 1e14
-      {-2e14, 0, -5e-15, 0},                       // large negative parts are not limited
-      {0, 2e14, 0, -1e-14},  {0, 0, 0, 0},         // D = 0 is replaced, so zero stays zero
-  };
-  for (const auto& c : cases) {
-    m.ZRe = c.re;
-    m.ZIm = c.im;
-    m.InvertWorkingImpedance();
-    EXPECT_NEAR(m.ZRe, c.invRe, std::fabs(c.invRe) * 1e-12) << c.re << " " << c.im;
-    EXPECT_NEAR(m.ZIm, c.invIm, std::fabs(c.invIm) * 1e-12) << c.re << " " << c.im;
-  }
-}
-
 }  // namespace

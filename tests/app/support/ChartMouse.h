@@ -19,7 +19,7 @@ inline ChartGeometry GeometryOf(const VorlekModule& m) {
 
 // The pixel of the chart box where the impedance R + jX ohm is drawn.
 inline QPoint PixelOf(const VorlekModule& m, double R, double X) {
-  const PixelPoint p = ToPixel(GeometryOf(m), ImpedanceToChart(R, X, m.Znorm));
+  const PixelPoint p = PixelOf(GeometryOf(m), *GammaOfImpedance({R, X}, m.Znorm));
   return {p.x, p.y};
 }
 

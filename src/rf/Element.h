@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/Real.h"
+
+// Element kinds by their numbers: 1..8 for the three ladder positions, 9 marks
+// the load. A position may hold a number outside 1..8 (an old file, a test);
+// it then acts like no element.
+enum ElementKind : std::int16_t {
+  kNoElement = 1,
+  kSeriesCapacitor = 2,
+  kParallelCapacitor = 3,
+  kTransmissionLine = 4,
+  kSeriesInductor = 5,
+  kParallelInductor = 6,
+  kSeriesResistor = 7,
+  kParallelResistor = 8,
+  kLoadKind = 9,
+};
+
+inline bool IsElementKind(int kind) { return kind >= kNoElement && kind <= kParallelResistor; }
+
+// One ladder position: its kind, the value in the kind's unit (pF, wavelengths
+// at Fo, uH or ohm) and the characteristic impedance used while it is a line.
+struct Element {
+  std::int16_t kind = kNoElement;
+  Real value;
+  Real lineZ0;
+  // The quality factor of a lossy part; none for the lossless part every
+  // kind is today.
+  std::optional<double> q;
+};
+
+// The three positions between the load and the input, position 1 at the load.
+struct Ladder {
+  std::array<Element, 3> elements;
+
+  Element& At(int position) { return elements.at(static_cast<std::size_t>(position - 1)); }
+  const Element& At(int position) const { return elements.at(static_cast<std::size_t>(position - 1)); }
+};

@@ -1,0 +1,74 @@
+#include "rf/Sweep.h"
+
+#include "rf/Evaluate.h"
+#include "rf/WorkingImpedance.h"
+
+namespace {
+
+void ApplyElement(const Element& element, WorkingImpedance& z, double omega, double foOmega) {
+  switch (element.kind) {
+    case kSeriesCapacitor:
+      AddSeriesCapacitor(z, omega, NonZeroValue(element.value));
+      break;
+    case kParallelCapacitor:
+      AddParallelCapacitor(z, omega, element.value);
+      break;
+    case kTransmissionLine:
+      // Only the last step of the sampled line is its input impedance.
+      z = LineStep(z, element.lineZ0, ElectricalLength(element.value, omega, foOmega), kLineSteps);
+      break;
+    case kSeriesInductor:
+      AddSeriesInductor(z, omega, element.value);
+      break;
+    case kParallelInductor:
+      AddParallelInductor(z, omega, NonZeroValue(element.value));
+      break;
+    case kSeriesResistor:
+      AddSeriesResistor(z, element.value);
+      break;
+    case kParallelResistor:
+      AddParallelResistor(z, element.value);
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<std::complex<double>> InputImpedance(const Ladder& ladder, std::complex<double> load,
+                                                   double freqMHz, double foOmega) {
+  try {
+    const double omega = AngularFrequencyOf(freqMHz);
+    WorkingImpedance z{load.real(), load.imag()};
+    for (const Element& element : ladder.elements) {
+      LiftTinyParts(z);
+      ApplyElement(element, z, omega, foOmega);
+    }
+    return std::complex<double>(z.re, z.im);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+LoadImpedance ConstantLoad(std::complex<double> impedance) {
+  return [impedance](double) { return std::optional<std::complex<double>>(impedance); };
+}
+
+double Band::FrequencyMHz(int index) const {
+  if (points <= 1 || index <= 0) return startMHz;
+  if (index >= points - 1) return stopMHz;
+  return startMHz + (stopMHz - startMHz) * index / (points - 1);
+}
+
+std::vector<std::optional<std::complex<double>>> Sweep(const Ladder& ladder, const LoadImpedance& load,
+                                                       const Band& band, double foOmega) {
+  std::vector<std::optional<std::complex<double>>> result;
+  result.reserve(static_cast<std::size_t>(band.points > 0 ? band.points : 0));
+  for (int i = 0; i < band.points; ++i) {
+    const double freqMHz = band.FrequencyMHz(i);
+    const auto z = load(freqMHz * 1e6);
+    result.push_back(z ? InputImpedance(ladder, *z, freqMHz, foOmega) : std::nullopt);
+  }
+  return result;
+}
