@@ -1,42 +1,34 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <map>
-#include <string>
 
-#include "network/Kinds.h"
-#include "network/VorlekModule.h"
-#include "platform/FormView.h"
-#include "platform/RealMath.h"
-#include "platform/qt/QtCanvas.h"
-#include "BenchView.h"
+#include "BenchWindow.h"
 
 namespace {
 
 void BM_EvaluateNetwork(benchmark::State& state) {
-  BenchView view;
-  VorlekModule m(view);
-  SetLadder(m);
-  for (auto _ : state) m.EvaluateNetwork();
-  benchmark::DoNotOptimize(view.Text(Field::Edit5));
+  BenchWindow bench;
+  Presenter p(bench.window);
+  SetLadder(p);
+  for (auto _ : state) p.EvaluateNetwork();
+  benchmark::DoNotOptimize(bench.window.Text(Field::Edit5));
 }
 BENCHMARK(BM_EvaluateNetwork)->Unit(benchmark::kMicrosecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // The grid alone, which every evaluation redraws first: the rest of an
 // evaluation is its share.
 void BM_DrawSmithChart(benchmark::State& state) {
-  BenchView view;
-  VorlekModule m(view);
-  SetLadder(m);
-  for (auto _ : state) m.DrawSmithChart();
+  BenchWindow bench;
+  Presenter p(bench.window);
+  SetLadder(p);
+  for (auto _ : state) p.DrawSmithChart();
 }
 BENCHMARK(BM_DrawSmithChart)->Unit(benchmark::kMicrosecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // The cheapest full redraw: the white fill that starts every chart.
 void BM_WhiteFill(benchmark::State& state) {
-  BenchView view;
-  Canvas& c = view.Chart();
+  BenchWindow bench;
+  Canvas& c = bench.canvas;
   c.Brush.SetColor(clWhite);
   for (auto _ : state) c.FillRect(0, 0, kBenchChartSide, kBenchChartSide);
 }

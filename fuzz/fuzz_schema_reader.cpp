@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/SchemaFile.h"
-#include "network/VorlekModule.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/NullCanvas.h"
+#include "presenter/Presenter.h"
+#include "support/FakeWindow.h"
 
 namespace {
 
@@ -26,61 +26,25 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
-// A window that keeps field texts, draws nothing, confirms every dialog and
-// answers the file dialogs with fixed paths.
-class FuzzView : public FormView {
- public:
-  std::string Text(Field f) const override {
-    auto it = texts.find(f);
-    return it == texts.end() ? std::string() : it->second;
-  }
-  void SetText(Field f, const std::string& t) override { texts[f] = t; }
-  Color FontColor(Field) const override { return clBlack; }
-  void SetFontColor(Field, Color) override {}
-  bool Focused(Field f) const override { return f == Field::Edit4; }
-  void SetFocus(Field) override {}
-  void SetCaption(const std::string& c) override { caption = c; }
-  std::string Caption() const override { return caption; }
-  void LayOutWindow() override {}
-  Canvas& ChartCanvas() override { return canvas; }
-  Canvas& BoxCanvas(Box) override { return canvas; }
-  void SetScrollBarRange(int, int, int, int) override {}
-  void SetScrollPosition(int p) override { scrollPos = p; }
-  int ScrollPosition() const override { return scrollPos; }
-  std::string InputBox(const std::string&, const std::string&, const std::string& d) override { return d; }
-  ModalResult MessageDlg(const std::string&, MsgDlgType, MsgDlgButtons) override {
-    ++messages;
-    return ModalResult::mrOk;
-  }
-  bool ExecuteOpenDialog(std::string& fileName) override {
-    fileName = openPath;
-    return true;
-  }
-  bool ExecuteSaveDialog(std::string& fileName) override {
-    fileName = savePath;
-    return true;
-  }
-
-  std::map<Field, std::string> texts;
-  std::string caption;
-  int scrollPos = 0;
-  int messages = 0;
-  std::string openPath, savePath;
+// The fake window with a chart that draws nothing; the file dialogs answer
+// with the fuzz files, every other dialog like Cancel.
+struct FuzzWindow : FakeWindow {
+  FuzzWindow() { chartCanvas = &canvas; }
   NullCanvas canvas{400, 400};
 };
 
 // Everything an Open may change, as one text.
-std::string State(VorlekModule& m, FuzzView& v) {
+std::string State(const Presenter& m, const FuzzWindow& v) {
+  const Design& d = m.CurrentDesign();
   std::ostringstream s;
   s.precision(17);
-  for (int p = 1; p <= 4; ++p)
-    s << m.ElementKinds[p] << ' ' << m.ElementValues[p] << ' ' << m.ElementTexts[p] << '|';
-  for (int p = 1; p <= 3; ++p) s << m.LineZ0[p] << '|';
-  s << m.ZLoadIm << m.ZLoadImText << '|' << m.LineZ0Text << '|' << m.Znorm << ' ' << m.FreqMHz << ' '
-    << m.FoOmega;
-  s << '|' << m.FileName << '|' << v.caption << '|' << v.scrollPos << '|';
+  for (int p = 1; p <= 4; ++p) s << d.Kind(p) << ' ' << d.Value(p) << ' ' << d.ValueText(p) << '|';
+  for (int p = 1; p <= 3; ++p) s << d.LineZ0(p) << '|';
+  s << d.loadIm << d.loadImText << '|' << d.lineZ0Text << '|' << d.znorm << ' ' << d.freqMHz << ' '
+    << d.foOmega;
+  s << '|' << d.fileName << '|' << v.caption << '|' << v.scrollPos << '|';
   for (const auto& [field, text] : v.texts) s << static_cast<int>(field) << '=' << text << '|';
-  for (const std::string& line : m.DataMemo) s << line << '\n';
+  for (const std::string& line : d.fileLines) s << line << '\n';
   return s.str();
 }
 
@@ -127,29 +91,29 @@ struct FuzzFiles {
 
 void OpenAndSave(const std::string& bytes, bool pureTakes) {
   static const FuzzFiles files;
-  FuzzView view;
-  view.openPath = files.open;
-  view.savePath = files.saved;
-  VorlekModule m(view);
+  FuzzWindow view;
+  Presenter m(view);
   m.LoadPictureClick();
-  WriteFile(view.openPath, bytes);
+  WriteFile(files.open, bytes);
   const std::string before = State(m, view);
+  view.chosenFiles = {files.open};
   try {
     m.Openen1Click();
   } catch (const Exception&) {
     // Refused, or opened and then the evaluation failed: never half of it.
-    if (m.FileName != view.openPath) {
+    if (m.CurrentDesign().fileName != files.open) {
       Require(State(m, view) == before, "a refused file changed the state");
       return;
     }
   }
   Require(pureTakes, "Open took a file the reader refuses");
+  view.chosenFiles = {files.saved};
   try {
     m.BewarenClick();
   } catch (const EInOutError&) {
     return;  // too long for the buffer once the kind names are written out
   }
-  Require(PureReaderTakes(ReadFile(view.savePath)), "a saved file does not read again");
+  Require(PureReaderTakes(ReadFile(files.saved)), "a saved file does not read again");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool IsArrowKey(int key) {
 
 }  // namespace
 
-TForm1::TForm1() : module_(*this) {
+TForm1::TForm1() : presenter_(*this) {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   // System menu, minimize and close; no maximize button.
@@ -105,13 +105,13 @@ void TForm1::Run(const std::function<void()>& handler) {
 
 void TForm1::ConnectEvents() {
   connect(Nieuw1, &QAction::triggered, this, [this] { NieuwClick(); });
-  connect(Openen1, &QAction::triggered, this, [this] { Run([this] { module_.Openen1Click(); }); });
-  connect(Bewaren, &QAction::triggered, this, [this] { Run([this] { module_.BewarenClick(); }); });
+  connect(Openen1, &QAction::triggered, this, [this] { Run([this] { presenter_.Openen1Click(); }); });
+  connect(Bewaren, &QAction::triggered, this, [this] { Run([this] { presenter_.BewarenClick(); }); });
   connect(Afsluiten1, &QAction::triggered, this, [this] { StopClick(); });
   connect(Help2, &QAction::triggered, this, [this] { Run([this] { Help2Click(); }); });
   connect(About1, &QAction::triggered, this, [this] { Run([this] { About1Click(); }); });
-  connect(ZnButton, &QPushButton::clicked, this, [this] { Run([this] { module_.ZnButtonClick(); }); });
-  connect(FreqButton, &QPushButton::clicked, this, [this] { Run([this] { module_.FreqButtonClick(); }); });
+  connect(ZnButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.ZnButtonClick(); }); });
+  connect(FreqButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.FreqButtonClick(); }); });
   for (QLineEdit* row : {Edit1, Edit2, Edit3, Edit4}) row->installEventFilter(this);
   client_->installEventFilter(this);
   ScrollBar1->installEventFilter(this);
@@ -123,16 +123,16 @@ void TForm1::ConnectMouse() {
   for (Box b : {Box::PaintBox1, Box::PaintBox2, Box::PaintBox3, Box::ZlBox}) {
     connect(BoxOf(b), &PaintBox::mousePressed, this, [this, b](Qt::MouseButton qt, QPoint) {
       MouseButton button;
-      if (ToMouseButton(qt, button)) Run([this, b, button] { module_.MouseDown(b, button); });
+      if (ToMouseButton(qt, button)) Run([this, b, button] { presenter_.MouseDown(b, button); });
     });
   }
-  connect(ZlBox, &PaintBox::clicked, this, [this] { Run([this] { module_.ZlBoxClick(); }); });
+  connect(ZlBox, &PaintBox::clicked, this, [this] { Run([this] { presenter_.ZlBoxClick(); }); });
   connect(SmithPbox, &PaintBox::mouseMoved, this,
-          [this](QPoint p) { Run([this, p] { module_.SmithPboxMouseMove(p.x(), p.y()); }); });
+          [this](QPoint p) { Run([this, p] { presenter_.SmithPboxMouseMove(p.x(), p.y()); }); });
   connect(SmithPbox, &PaintBox::mousePressed, this, [this](Qt::MouseButton qt, QPoint p) {
     MouseButton button;
     if (ToMouseButton(qt, button))
-      Run([this, button, p] { module_.SmithPboxMouseDown(button, p.x(), p.y()); });
+      Run([this, button, p] { presenter_.SmithPboxMouseDown(button, p.x(), p.y()); });
   });
 }
 
@@ -163,7 +163,7 @@ bool TForm1::ScrollBarKey(QKeyEvent* key) {
 
 void TForm1::Scrolled() {
   int position = ScrollBar1->sliderPosition();
-  Run([this, &position] { module_.ScrollBar1Scroll(position); });
+  Run([this, &position] { presenter_.ScrollBar1Scroll(position); });
   if (position != ScrollBar1->sliderPosition()) {
     const QSignalBlocker quiet(ScrollBar1);
     ScrollBar1->setSliderPosition(position);
@@ -238,7 +238,7 @@ int TForm1::ValueEditPosition(const QObject* object) const {
 void TForm1::ValueEditKey(int position, QKeyEvent* key) {
   if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return;
   const Key vk = VirtualKeyOf(key->key());
-  Run([this, vk] { module_.FormKeyDown(vk); });
+  Run([this, vk] { presenter_.FormKeyDown(vk); });
   const QString text = key->text();
   char character = 0;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -247,18 +247,18 @@ void TForm1::ValueEditKey(int position, QKeyEvent* key) {
     character = static_cast<char>(text.at(0).unicode());
   if (character == 0) return;
   const Field row = static_cast<Field>(static_cast<int>(Field::Edit1) + position - 1);
-  Run([this, row, character] { module_.EditKeyPress(row, character); });
+  Run([this, row, character] { presenter_.EditKeyPress(row, character); });
 }
 
 void TForm1::ValueEditFocus(int position, QEvent* e) {
   if (!MovesWithinWindow(static_cast<QFocusEvent*>(e))) return;
   if (e->type() == QEvent::FocusIn) {
-    Run([this, position] { module_.EditEnter(position); });
+    Run([this, position] { presenter_.EditEnter(position); });
     // The rows select nothing when they receive the focus, also by Tab.
     QLineEdit* row = Edit(static_cast<Field>(static_cast<int>(Field::Edit1) + position - 1));
     QMetaObject::invokeMethod(row, &QLineEdit::deselect, Qt::QueuedConnection);
   } else {
-    Run([this, position] { module_.EditExit(position); });
+    Run([this, position] { presenter_.EditExit(position); });
   }
 }
 
@@ -269,7 +269,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
   QWidget* focused = focusWidget();
   if (focused == nullptr || focused == this) {
     const Key vk = VirtualKeyOf(e->key());
-    Run([this, vk] { module_.FormKeyDown(vk); });
+    Run([this, vk] { presenter_.FormKeyDown(vk); });
   }
   QMainWindow::keyPressEvent(e);
 }
@@ -305,7 +305,7 @@ void TForm1::About1Click() {
 }
 
 void TForm1::NieuwClick() {
-  Run([this] { module_.LoadPictureClick(); });
+  Run([this] { presenter_.LoadPictureClick(); });
   RequestRepaint();
 }
 
@@ -328,7 +328,7 @@ void TForm1::RepaintNow() {
   painting_ = true;
   std::exception_ptr failure;
   try {
-    module_.FormPaint();
+    presenter_.FormPaint();
   } catch (...) {
     failure = std::current_exception();
   }

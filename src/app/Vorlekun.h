@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "network/VorlekModule.h"
 #include "platform/FormView.h"
+#include "presenter/Presenter.h"
 
 class PaintBox;
 class QAction;
@@ -22,9 +22,9 @@ class QScrollBar;
 class QShowEvent;
 
 // The main window. It owns every component of the form (each found by its
-// objectName), the program's module with all its state, and forwards the
-// window's events to the module's handlers, each under the application's
-// default error handler. For the module it is the FormView: fields, colours,
+// objectName) and the presenter with the design, and forwards the window's
+// events to the presenter's handlers, each under the application's default
+// error handler. For the presenter it is the FormView: fields, colours,
 // focus, canvases, the frequency bar and the modal dialogs.
 class TForm1 : public QMainWindow, public FormView {
   Q_OBJECT
@@ -32,7 +32,8 @@ class TForm1 : public QMainWindow, public FormView {
   TForm1();
   ~TForm1() override;
 
-  VorlekModule& Module() { return module_; }
+  // The window's logic, with the current design and its last evaluation.
+  Presenter& presenter() { return presenter_; }
 
   // Shows the window maximized and asks for the keyboard focus, so that the
   // first activation (and with it the reset) also happens without a window
@@ -158,7 +159,7 @@ class TForm1 : public QMainWindow, public FormView {
   bool paintFailureShown_ = false;
   bool closeQueryOpen_ = false;
 
-  VorlekModule module_;
+  Presenter presenter_;
 };
 
 extern TForm1* Form1;

@@ -1,10 +1,9 @@
-#include <cmath>
-#include <complex>
-#include <string>
+#include "chart/MouseReadout.h"
 
-#include "chart/Mapping.h"
-#include "network/VorlekModule.h"
+#include <cmath>
+
 #include "platform/Format.h"
+#include "platform/Real.h"
 #include "platform/RealMath.h"
 
 namespace {
@@ -32,26 +31,22 @@ std::string RhoText(double magnitude, int angle) {
 
 }  // namespace
 
-void VorlekModule::SmithPboxMouseMove(int X, int Y) {
-  FormView& v = View();
-  // The blue row is the one a click on the chart sets.
-  for (int i = 1; i <= 4; ++i) v.SetFontColor(ValueEdits[i], v.Focused(ValueEdits[i]) ? clBlue : clBlack);
-
-  const auto p = GammaAt({ChartCenterX, ChartCenterY, ChartRadius}, X, Y);
-  const std::complex<double> z = p ? ImpedanceOf(*p, Znorm) : std::complex<double>();
-  std::string impedance, rho;
-  // Without a drawn chart, or with an impedance too large to keep, there is
-  // nothing under the cursor to show or to place.
-  CursorInChart = false;
-  if (p && FitsReal(z.real()) && FitsReal(z.imag())) {
-    CursorInChart = InsideChart(*p);
-    CursorR = z.real();
-    CursorX = z.imag();
-    if (CursorInChart) {
-      impedance = ImpedanceText(CursorR, CursorX);
-      rho = RhoText(std::sqrt(p->re * p->re + p->im * p->im), AngleDegrees(p->re, -p->im, CursorX));
-    }
+MouseReadout ReadoutAt(const ChartGeometry& geometry, double znorm, int pixelX, int pixelY) {
+  MouseReadout readout;
+  const auto p = GammaAt(geometry, pixelX, pixelY);
+  if (!p) return readout;
+  const std::complex<double> exact = ImpedanceOf(*p, znorm);
+  // An impedance too large to keep is nothing to show or to place.
+  if (!FitsReal(exact.real()) || !FitsReal(exact.imag())) return readout;
+  // Kept as stored reals, which is also what the texts show.
+  const Real r = exact.real(), x = exact.imag();
+  const std::complex<double> z(r, x);
+  readout.impedance = z;
+  readout.inChart = InsideChart(*p);
+  if (readout.inChart) {
+    readout.impedanceText = ImpedanceText(z.real(), z.imag());
+    readout.rhoText =
+        RhoText(std::sqrt(p->re * p->re + p->im * p->im), AngleDegrees(p->re, -p->im, z.imag()));
   }
-  v.SetText(Field::MuisPosEdit, impedance);
-  v.SetText(Field::RhoEdit, rho);
+  return readout;
 }

@@ -1,9 +1,10 @@
 #include "files/SchemaFile.h"
 
-#include "network/Kinds.h"
+#include "files/KindTokens.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "rf/Element.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ const char* const kTooLong = "Text greater than 32K";
 const std::string& LineOf(const std::vector<std::string>& lines, int i) {
   static const std::string empty;
   return i < static_cast<int>(lines.size()) ? lines[i] : empty;
-}
-
-// The kind's name for the file; a kind the program never holds gets none.
-const std::string& KindName(std::int16_t kind) {
-  static const std::string none;
-  return IsElementKind(kind) ? ElementType[kind] : none;
 }
 
 std::int16_t ReadKind(const std::vector<std::string>& lines, int line) {
@@ -107,7 +102,7 @@ void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& t) {
   lines[39] = "[Einde File]";
   for (int p = 1; p <= 3; ++p) {
     lines[KindLine(p)] = IntToStr(t.kinds[p]);
-    lines[KindNameLine(p)] = KindName(t.kinds[p]);
+    lines[KindNameLine(p)] = FileTokenOfKind(t.kinds[p]);
     lines[ValueLine(p)] = t.valueTexts[p];
     lines[LineZ0Line(p)] = t.lineZ0Texts[p];
   }

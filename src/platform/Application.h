@@ -1,8 +1,7 @@
 #pragma once
+#include <QApplication>
 #include <exception>
 #include <functional>
-
-#include <QApplication>
 
 // The application object with the default error handler: an exception that
 // leaves an event handler is shown in a message box with its text, the rest of

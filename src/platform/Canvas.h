@@ -59,4 +59,11 @@ class Canvas {
   virtual void TextOut(int x, int y, const std::string& text) = 0;
   // The whole bitmap with its top-left corner at (x, y).
   virtual void Draw(int x, int y, const Bitmap& bitmap) = 0;
+
+  // Layers. The picture drawn so far can be kept as the background and later
+  // put back wherever something has been drawn over it since, which is much
+  // less than drawing it again. A canvas that keeps no background does
+  // nothing for either and answers false; its owner then draws it afresh.
+  virtual void KeepAsBackground() {}
+  virtual bool RestoreBackground() { return false; }
 };

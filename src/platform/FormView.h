@@ -7,10 +7,18 @@
 
 // The fields of the main window that the program reads and writes.
 enum class Field {
-  Edit1, Edit2, Edit3, Edit4,  // value rows of positions 1..3 and the load
-  Edit5, Edit6, SWRedit,       // readouts of Z_in and the SWR
-  FoEdit, FreqText, ZnEdit,    // design frequency, analysis frequency, Z norm
-  MuisPosEdit, RhoEdit         // readout under the mouse
+  Edit1,
+  Edit2,
+  Edit3,
+  Edit4,  // value rows of positions 1..3 and the load
+  Edit5,
+  Edit6,
+  SWRedit,  // readouts of Z_in and the SWR
+  FoEdit,
+  FreqText,
+  ZnEdit,  // design frequency, analysis frequency, Z norm
+  MuisPosEdit,
+  RhoEdit  // readout under the mouse
 };
 constexpr int kFieldCount = 12;
 

@@ -1,14 +1,27 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
 
 // A canvas that draws nothing and records every call with the pen, brush and
-// font in force, so tests can check the exact figures a routine draws.
+// font in force, so tests can check the exact figures a routine draws. It
+// keeps no background unless told to (`layers`); then it records keeping and
+// restoring one as calls too.
 class RecordingCanvas : public Canvas {
  public:
-  enum class Op { FillRect, MoveTo, LineTo, Ellipse, Arc, TextOut, Draw };
+  enum class Op {
+    FillRect,
+    MoveTo,
+    LineTo,
+    Ellipse,
+    Arc,
+    TextOut,
+    Draw,
+    KeepAsBackground,
+    RestoreBackground
+  };
   struct Call {
     Op op = Op::MoveTo;
     int a[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -43,6 +56,16 @@ class RecordingCanvas : public Canvas {
     Add(Op::Draw, {x, y});
     calls.back().bitmap = &bitmap;
   }
+  void KeepAsBackground() override {
+    if (!layers) return;
+    Add(Op::KeepAsBackground, {});
+    kept_ = {width_, height_};
+  }
+  bool RestoreBackground() override {
+    if (!layers || kept_ != std::make_pair(width_, height_)) return false;
+    Add(Op::RestoreBackground, {});
+    return true;
+  }
 
   // Calls of one kind, in order.
   std::vector<Call> Of(Op op) const {
@@ -60,6 +83,7 @@ class RecordingCanvas : public Canvas {
   void Clear() { calls.clear(); }
 
   std::vector<Call> calls;
+  bool layers = false;
 
  private:
   void Add(Op op, std::initializer_list<int> args) {
@@ -74,4 +98,5 @@ class RecordingCanvas : public Canvas {
   }
   int width_;
   int height_;
+  std::pair<int, int> kept_{-1, -1};
 };

@@ -17,14 +17,14 @@ const Field kRowFields[] = {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edi
 
 class FormChart : public FormFixture {
  protected:
-  VorlekModule& M() { return form->Module(); }
+  Presenter& M() { return form->presenter(); }
   QWidget* Chart() { return Get<QWidget>("SmithPbox"); }
   QImage Screen() { return Chart()->grab().toImage(); }
   std::string Row(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
   QString Focus() { return form->focusWidget() ? form->focusWidget()->objectName() : QString(); }
   // A pixel at (du, dv) radii from the centre, v downwards.
   QPoint AtRadii(int du, int dv) {
-    return CentrePixel(M()) + QPoint(du * M().ChartRadius, dv * M().ChartRadius);
+    return CentrePixel(M()) + QPoint(du * M().Chart().radius, dv * M().Chart().radius);
   }
 
   // The window is active again after a dialog, as a window manager makes it.
@@ -55,7 +55,7 @@ TEST_F(FormChart, ReadoutAtTheCentreTheAxisEndsAndInBothHalves) {
     MoveMouse(Chart(), c.pixel);
     EXPECT_EQ(Row("MuisPosEdit"), c.impedance);
     EXPECT_EQ(Row("RhoEdit"), c.rho);
-    EXPECT_TRUE(M().CursorInChart);
+    EXPECT_TRUE(M().mouse.cursor.inChart);
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(FormChart, ReadoutAtTheOpenCircuitEndDoesNotFail) {
   MoveMouse(Chart(), AtRadii(1, 0));
   Settle();
   EXPECT_TRUE(answer.Seen().empty());
-  EXPECT_TRUE(M().CursorInChart);
+  EXPECT_TRUE(M().mouse.cursor.inChart);
   EXPECT_FALSE(Row("MuisPosEdit").empty());
   EXPECT_EQ(Row("RhoEdit"), "1.00  hoek: 0 graden");
 }
@@ -73,7 +73,7 @@ TEST_F(FormChart, ReadoutAtTheOpenCircuitEndDoesNotFail) {
 // One pixel past the outer circle, in every direction and on the diagonal,
 // both fields are emptied; the cursor impedance still follows the mouse.
 TEST_F(FormChart, ReadoutIsEmptyJustOutsideTheCircle) {
-  const int radius = M().ChartRadius;
+  const int radius = M().Chart().radius;
   int diagonal = 0;  // the first diagonal step that leaves the circle
   while (2 * diagonal * diagonal <= radius * radius) ++diagonal;
   const struct {
@@ -95,8 +95,8 @@ TEST_F(FormChart, ReadoutIsEmptyJustOutsideTheCircle) {
     MoveMouse(Chart(), CentrePixel(M()) + c.outside);
     EXPECT_EQ(Row("MuisPosEdit"), "");
     EXPECT_EQ(Row("RhoEdit"), "");
-    EXPECT_FALSE(M().CursorInChart);
-    EXPECT_LT(double(M().CursorR), 0.0);
+    EXPECT_FALSE(M().mouse.cursor.inChart);
+    EXPECT_LT(double(M().mouse.cursor.r), 0.0);
   }
 }
 
@@ -138,8 +138,8 @@ class ChartPlacement : public FormChart {
   void ClickOn(double R, double X) {
     const QPoint pixel = PixelOf(M(), R, X);
     MoveMouse(Chart(), pixel);
-    ASSERT_NEAR(double(M().CursorR), R, 0.01) << "pixel " << Text(pixel);
-    ASSERT_NEAR(double(M().CursorX), X, 0.01) << "pixel " << Text(pixel);
+    ASSERT_NEAR(double(M().mouse.cursor.r), R, 0.01) << "pixel " << Text(pixel);
+    ASSERT_NEAR(double(M().mouse.cursor.x), X, 0.01) << "pixel " << Text(pixel);
     QTest::mouseClick(Chart(), Qt::LeftButton, Qt::NoModifier, pixel);
     Settle();
   }
@@ -169,8 +169,8 @@ TEST_F(ChartPlacement, ElementTakesTheClickedPointOrIsRefused) {
     Settle();
     EnterLoad(c.loadRe, "0");
     ChooseKind(c.presses);
-    const std::string rowBefore = Row("Edit1"), textBefore = M().ElementTexts[1];
-    const double valueBefore = M().ElementValues[1];
+    const std::string rowBefore = Row("Edit1"), textBefore = M().CurrentDesign().ValueText(1);
+    const double valueBefore = M().CurrentDesign().Value(1);
     answer.ClearSeen();
     if (c.warning) answer.Press(QMessageBox::Ok);
     ClickOn(c.R, c.X);
@@ -183,8 +183,8 @@ TEST_F(ChartPlacement, ElementTakesTheClickedPointOrIsRefused) {
       EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
       EXPECT_EQ(answer.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
       EXPECT_EQ(Row("Edit1"), rowBefore);
-      EXPECT_EQ(M().ElementTexts[1], textBefore);
-      EXPECT_EQ(double(M().ElementValues[1]), valueBefore);
+      EXPECT_EQ(M().CurrentDesign().ValueText(1), textBefore);
+      EXPECT_EQ(double(M().CurrentDesign().Value(1)), valueBefore);
       // The selection survives the warning, so the next click places again.
       Reactivate();
       EXPECT_EQ(Text(Focus()), "Edit1");
@@ -205,17 +205,17 @@ TEST_F(ChartPlacement, LoadTakesAClickInsideTheChartOnly) {
   const QPoint corner(2, 2);  // inside the box, outside the circle
   ClickAt(Chart(), corner);
   Settle();
-  ASSERT_FALSE(M().CursorInChart);
+  ASSERT_FALSE(M().mouse.cursor.inChart);
   EXPECT_EQ(Row("Edit4"), " 25 -50 j ohm");
-  EXPECT_EQ(M().ZLoadReText, "25");
-  EXPECT_EQ(double(M().ZLoadIm), -50.0);
+  EXPECT_EQ(M().CurrentDesign().loadReText, "25");
+  EXPECT_EQ(double(M().CurrentDesign().loadIm), -50.0);
 
   ClickAt(Chart(), CentrePixel(M()));
   Settle();
   EXPECT_EQ(answer.Seen().size(), 2u) << "only the two input boxes of the load";
   EXPECT_EQ(Row("Edit4"), " 50.00 +0.00 j ohm");
-  EXPECT_EQ(double(M().ZLoadRe), 50.0);
-  EXPECT_EQ(double(M().ZLoadIm), 0.0);
+  EXPECT_EQ(double(M().CurrentDesign().loadRe), 50.0);
+  EXPECT_EQ(double(M().CurrentDesign().loadIm), 0.0);
   EXPECT_EQ(Row("FreqText"), "100");  // the frequency stays
 }
 

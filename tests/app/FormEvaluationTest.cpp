@@ -54,10 +54,10 @@ class FormEvaluation : public FormFixture {
   QPoint PixelOf(double R, double X, bool mirror = false) {
     const std::complex<double> z(R / 50, X / 50);
     const std::complex<double> rho = (z - 1.0) / (z + 1.0);
-    const VorlekModule& m = form->Module();
+    const ChartGeometry g = form->presenter().Chart();
     const double sign = mirror ? -1 : 1;
-    return {m.ChartCenterX + int(std::nearbyint(sign * m.ChartRadius * rho.real())),
-            m.ChartCenterY - int(std::nearbyint(sign * m.ChartRadius * rho.imag()))};
+    return {g.centerX + int(std::nearbyint(sign * g.radius * rho.real())),
+            g.centerY - int(std::nearbyint(sign * g.radius * rho.imag()))};
   }
 
   // The message boxes shown so far.

@@ -53,7 +53,7 @@ class FormFiles : public FormFixture {
 
   QString Path(const QString& name) const { return folder.filePath(name); }
   std::string Row(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
-  VorlekModule& M() { return form->Module(); }
+  Presenter& M() { return form->presenter(); }
 
   // The window is active again after a dialog, as a window manager makes it.
   void Reactivate() {
@@ -117,7 +117,7 @@ class FormFiles : public FormFixture {
     for (const char* name : kFieldNames) s.texts << Get<QLineEdit>(name)->text();
     s.caption = form->windowTitle();
     for (const char* name : kBoxNames) s.boxes.push_back(Get<QWidget>(name)->grab().toImage());
-    for (int p = 1; p <= 3; ++p) s.kinds.push_back(M().ElementKinds[p]);
+    for (int p = 1; p <= 3; ++p) s.kinds.push_back(M().CurrentDesign().Kind(p));
     return s;
   }
 
@@ -181,7 +181,7 @@ TEST_F(FormFiles, OpenBringsTheDesignBack) {
   const WindowState opened = State();
   ExpectSameDesign(opened, built);
   EXPECT_EQ(Text(opened.caption), Text("Vorlek " + path));
-  EXPECT_EQ(double(M().LineZ0[2]), 75.0);
+  EXPECT_EQ(double(M().CurrentDesign().LineZ0(2)), 75.0);
 }
 
 TEST_F(FormFiles, SaveAsksBeforeReplacingAFile) {

@@ -62,14 +62,14 @@ TEST_F(FormInput, RightClickOnTheLoadOnlySelectsIt) {
 
 TEST_F(FormInput, ChartShowsTheMouseAndPlacesByClick) {
   auto* chart = Get<PaintBox>("SmithPbox");
-  const QPoint centre(form->Module().ChartCenterX, form->Module().ChartCenterY);
+  const QPoint centre(form->presenter().Chart().centerX, form->presenter().Chart().centerY);
   QTest::mouseMove(chart, centre + QPoint(5, 5));  // the cursor may already stand on the centre
   QTest::mouseMove(chart, centre);
   EXPECT_NE(Row("MuisPosEdit"), "MuisPosEdit");
   EXPECT_NE(Row("RhoEdit"), "RhoEdit");
   QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, centre);
   EXPECT_EQ(Row("Edit4"), " 50.00 +0.00 j ohm");
-  EXPECT_EQ(double(form->Module().ZLoadRe), 50.0);
+  EXPECT_EQ(double(form->presenter().CurrentDesign().loadRe), 50.0);
 }
 
 TEST_F(FormInput, ArrowKeysMoveTheSelectionAndStepTheKind) {
@@ -199,7 +199,12 @@ TEST_F(FormInput, MenuOpensTheFileDialogs) {
 // An error in a handler is shown by the default error handler and the program
 // goes on.
 TEST_F(FormInput, HandlerErrorIsReportedAndTheWindowGoesOn) {
-  form->SetText(Field::FreqText, "abc");
+  auto frequencyText = [this](const char* text) {
+    Design d = form->presenter().CurrentDesign();
+    d.freqText = text;
+    form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
+  };
+  frequencyText("abc");
   answer.Press(QMessageBox::Ok);
   Press("PaintBox1", Qt::LeftButton);
   Settle();
@@ -207,7 +212,7 @@ TEST_F(FormInput, HandlerErrorIsReportedAndTheWindowGoesOn) {
   EXPECT_EQ(Text(answer.Last().title), "Vorlek");
   EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
   EXPECT_EQ(Text(answer.Last().text), "'abc' is not a valid floating point value");
-  form->SetText(Field::FreqText, "100");
+  frequencyText("100");
   Press("PaintBox1", Qt::LeftButton);
   EXPECT_EQ(Row("Edit1"), " Parallel condensator");
 }

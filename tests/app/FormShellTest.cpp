@@ -13,15 +13,24 @@ using Activation = FormFixture;
 
 // A design that the reset would visibly undo.
 void ChangeDesign(TForm1* form) {
-  form->SetCaption("ontwerp");
-  form->SetText(Field::ZnEdit, "75");
-  form->Module().Znorm = 75;
+  Design d = form->presenter().CurrentDesign();
+  d.caption = "ontwerp";
+  d.znormText = "75";
+  d.znorm = 75;
+  form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
+}
+
+// The analysis frequency set as a test needs it, without an evaluation.
+void SetFrequency(TForm1* form, double mhz) {
+  Design d = form->presenter().CurrentDesign();
+  d.freqMHz = mhz;
+  form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
 }
 
 void ExpectDesignKept(TForm1* form) {
   EXPECT_EQ(form->Caption(), "ontwerp");
   EXPECT_EQ(form->Text(Field::ZnEdit), "75");
-  EXPECT_EQ(double(form->Module().Znorm), 75.0);
+  EXPECT_EQ(double(form->presenter().CurrentDesign().znorm), 75.0);
 }
 
 void PressOk(QWidget* dialog) { child<QPushButton>(dialog, "OKButton")->click(); }
@@ -99,8 +108,8 @@ TEST_F(Repaint, ExposingTheWindowRepaints) {
 // evaluation on every repaint: one message, then silence until a repaint has
 // gone well again.
 TEST_F(Repaint, FailureIsReportedOnceUntilARepaintSucceeds) {
-  const double frequency = form->Module().FreqMHz;
-  form->Module().FreqMHz = 1e37;
+  const double frequency = form->presenter().CurrentDesign().freqMHz;
+  SetFrequency(form, 1e37);
   answer.Press(QMessageBox::Ok);
   form->RepaintNow();
   Settle();
@@ -116,14 +125,14 @@ TEST_F(Repaint, FailureIsReportedOnceUntilARepaintSucceeds) {
   Settle();
   EXPECT_EQ(answer.Seen().size(), 1u);
 
-  form->Module().FreqMHz = frequency;
+  SetFrequency(form, frequency);
   form->RepaintNow();
-  form->Module().FreqMHz = 1e37;
+  SetFrequency(form, 1e37);
   answer.Press(QMessageBox::Ok);
   form->RepaintNow();
   Settle();
   EXPECT_EQ(answer.Seen().size(), 2u);
-  form->Module().FreqMHz = frequency;
+  SetFrequency(form, frequency);
 }
 
 // ---- Closing ----

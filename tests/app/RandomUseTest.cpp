@@ -42,8 +42,9 @@
 
 #include "app/Vorlekabt.h"
 #include "app/Vorlekun.h"
-#include "network/Kinds.h"
+#include "design/KindLabels.h"
 #include "platform/qt/PaintBox.h"
+#include "rf/Element.h"
 #include "support/Child.h"
 #include "support/RandomUseDialogs.h"
 #include "support/RandomUseFiles.h"
@@ -117,7 +118,7 @@ class RandomUser {
  public:
   RandomUser(TForm1& form, unsigned seed, const QDir& folder)
       : form_(form),
-        m_(form.Module()),
+        m_(form.presenter()),
         random_(seed),
         watchdog_(seed, kActionTimeLimit),
         pump_([this](QWidget* d, int attempt) { Respond(d, attempt); },
@@ -266,7 +267,7 @@ class RandomUser {
   // A point on or around the chart: inside the circle, on it, just outside,
   // its centre and its four ends, the edges of the box, anywhere in the box.
   QPoint ChartPoint() {
-    const int cx = m_.ChartCenterX, cy = m_.ChartCenterY, r = m_.ChartRadius;
+    const int cx = m_.Chart().centerX, cy = m_.Chart().centerY, r = m_.Chart().radius;
     const int w = chart_->width(), h = chart_->height();
     const double angle = Below(3600) * (2 * std::numbers::pi / 3600);
     const auto polar = [&](double radius) {
@@ -440,9 +441,9 @@ class RandomUser {
       EXPECT_EQ(form_.Text(r.field), r.text) << "after Nieuw, field " << int(r.field);
     EXPECT_EQ(form_.Caption(), "Vorlek");
     EXPECT_TRUE(rows_[3]->hasFocus()) << "after Nieuw the load row has the focus";
-    EXPECT_TRUE(chart_->width() == chart_->height() && m_.ChartRadius > 0)
+    EXPECT_TRUE(chart_->width() == chart_->height() && m_.Chart().radius > 0)
         << "after Nieuw the chart box is " << chart_->width() << " x " << chart_->height() << " with radius "
-        << m_.ChartRadius;
+        << m_.Chart().radius;
   }
 
   // A file that is taken shows its name in the caption; one that is refused
@@ -486,7 +487,7 @@ class RandomUser {
     accepted_.clear();
     bewaren_->trigger();
     if (accepted_.isEmpty() || platformErrors_ > errors) return;
-    const QString saved = QFile::decodeName(m_.FileName.c_str());
+    const QString saved = QFile::decodeName(m_.CurrentDesign().fileName.c_str());
     EXPECT_TRUE(QFileInfo::exists(accepted_))
         << "the design was saved, but not under the chosen name '" << accepted_.toStdString()
         << "' (FileName '" << Shown(saved) << "')";
@@ -661,9 +662,9 @@ class RandomUser {
   void CheckState() {
     EXPECT_TRUE(form_.isVisible()) << "the main window is gone";
     for (int p = 1; p <= 3; ++p)
-      EXPECT_TRUE(IsElementKind(m_.ElementKinds[p]))
-          << "position " << p << " has kind " << m_.ElementKinds[p];
-    EXPECT_EQ(m_.ElementKinds[4], kLoad) << "the load's kind changed";
+      EXPECT_TRUE(IsElementKind(m_.CurrentDesign().Kind(p)))
+          << "position " << p << " has kind " << m_.CurrentDesign().Kind(p);
+    EXPECT_EQ(m_.CurrentDesign().Kind(4), kLoadKind) << "the load's kind changed";
     CheckRows();
     CheckReadouts();
     CheckRowColours();
@@ -676,20 +677,21 @@ class RandomUser {
   // behind its texts, until they change.
   void CheckRows() {
     for (int p = 1; p <= 4; ++p) {
-      const std::string row = form_.Text(m_.ValueEdits[p]);
-      const RowFit fit = p < 4 ? FitOfElementRow(m_, p, row) : FitOfLoadRow(m_, row);
+      const std::string row = form_.Text(RowField(p));
+      const RowFit fit =
+          p < 4 ? FitOfElementRow(m_.CurrentDesign(), p, row) : FitOfLoadRow(m_.CurrentDesign(), row);
       if (fit == RowFit::Wrong) {
-        ADD_FAILURE() << "row " << p << " of kind " << m_.ElementKinds[p] << " reads '" << row
+        ADD_FAILURE() << "row " << p << " of kind " << m_.CurrentDesign().Kind(p) << " reads '" << row
                       << "', no text the program writes for it";
       } else if (fit == RowFit::Shows) {
         lagging_[p].clear();
       } else {
-        const std::string seen = row + "\n" + RowSource(m_, p);
+        const std::string seen = row + "\n" + RowSource(m_.CurrentDesign(), p);
         if (rangeError_)
           lagging_[p] = seen;
         else if (lagging_[p] != seen)
           ADD_FAILURE() << "row " << p << " reads '" << row << "' but its texts are '"
-                        << Shown(RowSource(m_, p)) << "'";
+                        << Shown(RowSource(m_.CurrentDesign(), p)) << "'";
       }
     }
   }
@@ -706,14 +708,14 @@ class RandomUser {
   void CheckRowColours() {
     for (int p = 1; p <= 4; ++p) {
       const Color expected = rows_[p - 1]->hasFocus() ? clBlue : clBlack;
-      EXPECT_EQ(form_.FontColor(m_.ValueEdits[p]), expected)
+      EXPECT_EQ(form_.FontColor(RowField(p)), expected)
           << "row " << p << (expected == clBlue ? " has the focus" : " has no focus")
           << " but another colour";
     }
   }
 
   TForm1& form_;
-  VorlekModule& m_;
+  Presenter& m_;
   std::mt19937 random_;
   ActionLog log_{kLogLength};
   Watchdog watchdog_;

@@ -6,25 +6,20 @@
 #include <QWidget>
 
 #include "chart/Mapping.h"
-#include "network/VorlekModule.h"
+#include "presenter/Presenter.h"
 
 // The mouse on the chart box as a user moves it. The move goes to the widget
 // itself, so that it arrives even when the cursor already stands on that
 // pixel and no window system has to deliver it.
 
-// The chart geometry of the module's last redraw.
-inline ChartGeometry GeometryOf(const VorlekModule& m) {
-  return {m.ChartCenterX, m.ChartCenterY, m.ChartRadius};
-}
-
 // The pixel of the chart box where the impedance R + jX ohm is drawn.
-inline QPoint PixelOf(const VorlekModule& m, double R, double X) {
-  const PixelPoint p = PixelOf(GeometryOf(m), *GammaOfImpedance({R, X}, m.Znorm));
+inline QPoint PixelOf(const Presenter& m, double R, double X) {
+  const PixelPoint p = PixelOf(m.Chart(), *GammaOfImpedance({R, X}, m.CurrentDesign().znorm));
   return {p.x, p.y};
 }
 
 // The pixel of the chart's centre, the match.
-inline QPoint CentrePixel(const VorlekModule& m) { return {m.ChartCenterX, m.ChartCenterY}; }
+inline QPoint CentrePixel(const Presenter& m) { return {m.Chart().centerX, m.Chart().centerY}; }
 
 inline void MoveMouse(QWidget* box, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

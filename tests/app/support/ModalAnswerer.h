@@ -49,7 +49,7 @@ struct SeenDialog {
 //
 //   ModalAnswerer answer;
 //   answer.Type("50").Type("-25");
-//   form->Module().EnterElementValue(Box::ZlBox);   // two input boxes
+//   form->presenter().EnterElementValue(Box::ZlBox);   // two input boxes
 //   answer.Finish();
 //   EXPECT_EQ(Text(answer.Seen()[0].title), "Z load  reele deel (ohm) ");  // QtText.h
 //

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "app/Vorlekun.h"
-#include "network/Kinds.h"
+#include "design/KindLabels.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Real.h"
+#include "presenter/Presenter.h"
 
 // Saving a design and opening it again: what the window shows before the
 // Save, and what the rows must show after the Open.
@@ -25,17 +26,17 @@ struct DesignShown {
 };
 
 inline DesignShown CaptureDesign(TForm1& form) {
-  VorlekModule& m = form.Module();
+  const Design& m = form.presenter().CurrentDesign();
   DesignShown d;
-  for (int p = 1; p <= 4; ++p) d.rows[p] = form.Text(m.ValueEdits[p]);
+  for (int p = 1; p <= 4; ++p) d.rows[p] = form.Text(RowField(p));
   for (int p = 1; p <= 3; ++p) {
-    d.kinds[p] = m.ElementKinds[p];
-    d.valueTexts[p] = m.ElementTexts[p];
-    d.lineZ0Texts[p] = FloatToStr(m.LineZ0[p]);
+    d.kinds[p] = m.Kind(p);
+    d.valueTexts[p] = m.ValueText(p);
+    d.lineZ0Texts[p] = FloatToStr(m.LineZ0(p));
   }
-  d.zLoadReText = m.ZLoadReText;
-  d.zLoadImText = m.ZLoadImText;
-  d.zLoadIm = m.ZLoadIm;
+  d.zLoadReText = m.loadReText;
+  d.zLoadImText = m.loadImText;
+  d.zLoadIm = m.loadIm;
   d.freqText = form.Text(Field::FreqText);
   d.znText = form.Text(Field::ZnEdit);
   d.foText = form.Text(Field::FoEdit);
@@ -106,20 +107,20 @@ inline OpenExpectation ExpectedAfterOpen(const DesignShown& d) {
   // The second text is converted only when the first one was.
   double value = 0;
   if (load.Converted(1, value)) zLoadIm = value;
-  e.rows[4] = " " + re + (zLoadIm < -1e-12 ? " " : " +") + im + " j " + Eenheid[kLoad];
+  e.rows[4] = " " + re + (zLoadIm < -1e-12 ? " " : " +") + im + " j " + KindUnit(kLoadKind);
   for (int p = 1; p <= 3; ++p) {
     const int kind = d.kinds[p];
     std::string text = d.valueTexts[p], z0 = d.lineZ0Texts[p];
     std::vector<std::string*> texts = {&text};
-    if (kind == kTransmissielijn) texts.push_back(&z0);
+    if (kind == kTransmissionLine) texts.push_back(&z0);
     // A position without an element converts its text all the same.
     const PositionParse parse(texts);
-    if (kind == kGeen)
-      e.rows[p] = " " + ElementType[kGeen];
-    else if (kind == kTransmissielijn)
-      e.rows[p] = z0 + " ohm lijn.  Lengte " + text + " " + Eenheid[kind];
+    if (kind == kNoElement)
+      e.rows[p] = " " + KindLabel(kNoElement);
+    else if (kind == kTransmissionLine)
+      e.rows[p] = z0 + " ohm lijn.  Lengte " + text + " " + KindUnit(kind);
     else
-      e.rows[p] = " " + ElementType[kind] + " " + text + " " + Eenheid[kind];
+      e.rows[p] = " " + KindLabel(kind) + " " + text + " " + KindUnit(kind);
   }
   return e;
 }

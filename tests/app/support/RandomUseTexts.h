@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "network/Kinds.h"
-#include "network/VorlekModule.h"
+#include "design/Design.h"
+#include "design/KindLabels.h"
 #include "platform/Format.h"
 
 // The texts of a random-use run: what the user types, and what the program
@@ -114,38 +114,37 @@ inline bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-inline RowFit FitOfElementRow(const VorlekModule& m, int p, const std::string& row) {
-  const int kind = m.ElementKinds[p];
+inline RowFit FitOfElementRow(const Design& m, int p, const std::string& row) {
+  const int kind = m.Kind(p);
   if (!IsElementKind(kind)) return RowFit::Wrong;
-  const std::string name = " " + ElementType[kind];
-  if (kind == kGeen) return row == name ? RowFit::Shows : RowFit::Wrong;
+  const std::string name = " " + KindLabel(kind);
+  if (kind == kNoElement) return row == name ? RowFit::Shows : RowFit::Wrong;
   // Right after a kind change the row names the kind alone.
   if (row == name) return RowFit::Shows;
-  const std::string unit = " " + Eenheid[kind];
-  if (kind == kTransmissielijn) {
+  const std::string unit = " " + KindUnit(kind);
+  if (kind == kTransmissionLine) {
     // The line impedance in front is the shared text as it was at that time.
     const std::string length = " ohm lijn.  Lengte ";
-    if (EndsWith(row, length + m.ElementTexts[p] + unit)) return RowFit::Shows;
+    if (EndsWith(row, length + m.ValueText(p) + unit)) return RowFit::Shows;
     return row.find(length) != std::string::npos && EndsWith(row, unit) ? RowFit::Lags : RowFit::Wrong;
   }
-  if (row == name + " " + m.ElementTexts[p] + unit) return RowFit::Shows;
+  if (row == name + " " + m.ValueText(p) + unit) return RowFit::Shows;
   return StartsWith(row, name + " ") && EndsWith(row, unit) ? RowFit::Lags : RowFit::Wrong;
 }
 
-inline RowFit FitOfLoadRow(const VorlekModule& m, const std::string& row) {
-  const std::string tail = " j " + Eenheid[kLoad];
-  if (row == "0 + 0 j ohm")
-    return m.ZLoadReText == "0" && m.ZLoadImText == "0" ? RowFit::Shows : RowFit::Lags;
-  const std::string sign = m.ZLoadIm < -1e-12 ? " " : " +";
-  if (row == " " + m.ZLoadReText + sign + m.ZLoadImText + tail) return RowFit::Shows;
+inline RowFit FitOfLoadRow(const Design& m, const std::string& row) {
+  const std::string tail = " j " + KindUnit(kLoadKind);
+  if (row == "0 + 0 j ohm") return m.loadReText == "0" && m.loadImText == "0" ? RowFit::Shows : RowFit::Lags;
+  const std::string sign = m.loadIm < -1e-12 ? " " : " +";
+  if (row == " " + m.loadReText + sign + m.loadImText + tail) return RowFit::Shows;
   return StartsWith(row, " ") && EndsWith(row, tail) && row.size() > 1 + tail.size() ? RowFit::Lags
                                                                                      : RowFit::Wrong;
 }
 
 // The texts a row of position 1..4 is built from.
-inline std::string RowSource(const VorlekModule& m, int p) {
-  if (p < 4) return m.ElementTexts[p];
-  return m.ZLoadReText + "\n" + m.ZLoadImText + (m.ZLoadIm < -1e-12 ? "\n-" : "\n+");
+inline std::string RowSource(const Design& m, int p) {
+  if (p < 4) return m.ValueText(p);
+  return m.loadReText + "\n" + m.loadImText + (m.loadIm < -1e-12 ? "\n-" : "\n+");
 }
 
 // ---- Readouts ----

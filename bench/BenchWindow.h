@@ -1,0 +1,45 @@
+#pragma once
+#include <QImage>
+
+#include "platform/qt/QtCanvas.h"
+#include "presenter/Presenter.h"
+#include "support/FakeWindow.h"
+
+// The window and the ladder the in-process benchmarks share.
+
+// The chart's side on a 1280 x 1024 screen, as the end-to-end benchmarks see it.
+constexpr int kBenchChartSide = 1005;
+
+// A fake window whose chart is an image of that size, drawn by the program's
+// image canvas; dialogs answer like Cancel.
+struct BenchWindow {
+  BenchWindow() : image(kBenchChartSide, kBenchChartSide, QImage::Format_RGB32), canvas(&image) {
+    window.chartCanvas = &canvas;
+  }
+  QImage image;
+  QImageCanvas canvas;
+  FakeWindow window;
+};
+
+// Load 10 - j20 ohm through a series capacitor, a line and a parallel
+// inductor at 100 MHz: two arcs, a 360-segment line, eight markers.
+inline Ladder BenchLadder() {
+  Ladder ladder;
+  ladder.At(1).kind = kSeriesCapacitor;
+  ladder.At(1).value = 50;
+  ladder.At(2).kind = kTransmissionLine;
+  ladder.At(2).value = 0.1;
+  ladder.At(2).lineZ0 = 50;
+  ladder.At(3).kind = kParallelInductor;
+  ladder.At(3).value = 0.1;
+  return ladder;
+}
+
+inline void SetLadder(Presenter& p) {
+  p.LoadPictureClick();
+  Design d = p.CurrentDesign();
+  d.ladder = BenchLadder();
+  d.loadRe = 10;
+  d.loadIm = -20;
+  p.CommitDesign(d, "bench", Presenter::Shown::kNotYet);
+}

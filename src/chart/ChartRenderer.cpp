@@ -1,0 +1,33 @@
+#include "chart/ChartRenderer.h"
+
+#include "chart/Grid.h"
+#include "chart/Overlay.h"
+#include "platform/Format.h"
+
+ChartRenderer::GridKey ChartRenderer::KeyOf(const Canvas& canvas) {
+  return {canvas.Width(), canvas.Height(), DecimalSeparator};
+}
+
+ChartGeometry ChartRenderer::DrawGrid(Canvas& canvas) {
+  geometry_ = ::DrawGrid(canvas);
+  canvas.KeepAsBackground();
+  kept_ = KeyOf(canvas);
+  fontSize_ = canvas.Font.Size;
+  return geometry_;
+}
+
+// Puts the kept grid back, and the canvas's pen, brush and font as the grid
+// left them, so that the overlay draws exactly as on a fresh grid.
+bool ChartRenderer::RestoreGrid(Canvas& canvas) {
+  if (kept_ != KeyOf(canvas) || !canvas.RestoreBackground()) return false;
+  canvas.Pen = TPen{};
+  canvas.Brush.SetColor(clWhite);
+  canvas.Font.Size = fontSize_;
+  return true;
+}
+
+ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
+  if (!RestoreGrid(canvas)) DrawGrid(canvas);
+  if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
+  return geometry_;
+}

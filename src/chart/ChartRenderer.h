@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+
+#include "chart/Mapping.h"
+#include "platform/Canvas.h"
+#include "rf/Evaluate.h"
+
+// What the chart shows over its grid. Each item has a drawing function of its
+// own (chart/Overlay.h); items that later features draw (a band locus, an SWR
+// circle, Q arcs) join here without touching the grid.
+struct ChartOverlay {
+  const Evaluation* evaluation = nullptr;  // paths and node markers
+};
+
+// Draws the chart in two layers. The grid depends only on the canvas's size
+// and the decimal separator of its labels: it is drawn once for them and kept
+// as the canvas's background; every overlay after it starts by putting the
+// background back where the last overlay drew. On a canvas that keeps no
+// background the grid is drawn afresh every time, with the same result.
+class ChartRenderer {
+ public:
+  // The grid drawn afresh and kept.
+  ChartGeometry DrawGrid(Canvas& canvas);
+  // The overlay on the grid.
+  ChartGeometry Show(Canvas& canvas, const ChartOverlay& overlay);
+  // The geometry of the grid drawn last.
+  const ChartGeometry& Geometry() const { return geometry_; }
+
+ private:
+  struct GridKey {
+    int width, height;
+    char separator;
+    bool operator==(const GridKey&) const = default;
+  };
+  static GridKey KeyOf(const Canvas& canvas);
+  bool RestoreGrid(Canvas& canvas);
+
+  std::optional<GridKey> kept_;
+  int fontSize_ = 0;
+  ChartGeometry geometry_;
+};

@@ -1,0 +1,43 @@
+#include "design/Frequency.h"
+
+#include "design/Decimals.h"
+#include "design/KindLabels.h"
+#include "platform/Format.h"
+
+namespace design {
+
+Edit SweepTo(const Design& d, int percent) {
+  Edit edit(d);
+  try {
+    // FoOmega / (2 pi 1e8) is Fo in MHz per percent of the bar.
+    edit.design.freqMHz = d.foOmega * percent / 628318530.7179587;
+  } catch (...) {
+    edit.failure = std::current_exception();
+    return edit;
+  }
+  const double f = edit.design.freqMHz;
+  edit.design.freqText = FloatToStrF(f, ffFixed, 4, DecimalsFor(f));
+  return edit;
+}
+
+Evaluation EvaluateDesign(const Design& d) {
+  double omega = 0;
+  try {
+    omega = AngularFrequencyOf(d.freqMHz);
+  } catch (...) {
+    Evaluation failed;
+    failed.failure = std::current_exception();
+    return failed;
+  }
+  return Evaluate(d.ladder, {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
+}
+
+bool HasPendingEntry(const Design& d) {
+  for (int p = 1; p <= 3; ++p) {
+    const int kind = d.Kind(p);
+    if (kind > kNoElement && IsElementKind(kind) && d.Row(p) == " " + KindLabel(kind)) return true;
+  }
+  return false;
+}
+
+}  // namespace design

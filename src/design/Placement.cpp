@@ -1,0 +1,161 @@
+#include "design/Placement.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "design/Decimals.h"
+#include "design/ValueEntry.h"
+#include "platform/Format.h"
+#include "platform/RealMath.h"
+#include "rf/Gamma.h"
+
+namespace {
+
+constexpr double kPi = kTwoPi / 2;
+
+const std::string kSeriesCapacitorRefused = "Negatieve condensatoren bestaan niet, gebruik een serie SPOEL";
+const std::string kParallelCapacitorRefused =
+    "Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL";
+const std::string kSeriesInductorRefused = "Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR";
+const std::string kParallelInductorRefused =
+    "Negatieve spoelen bestaan niet, gebruik een parallel CONDENSATOR";
+const std::string kResistorRefused = "Negatieve weerstanden bestaan niet!";
+
+// What a click asks of an element: a value to place, a refusal with the
+// warning that names the kind to use instead, or nothing at all.
+struct Placement {
+  std::optional<double> value;
+  std::string refusal;
+};
+
+Placement Refused(const std::string& text) { return {std::nullopt, text}; }
+Placement Place(double value) { return {value, ""}; }
+Placement Nothing() { return {}; }
+
+// Placement needs a positive quantity d; otherwise the element would have to
+// be negative or zero.
+Placement IfPositive(double d, double value, const std::string& refusal) {
+  return d <= 0 ? Refused(refusal) : Place(value);
+}
+
+double Susceptance(double r, double x) {
+  double m = r * r + x * x;
+  if (m == 0) m = 1e-12;
+  return -x / m;
+}
+
+double ParallelResistance(double r, double x) { return r + x * x / (r + 1e-12); }
+
+// The angle of the point's reflection coefficient against z0, measured
+// clockwise from the short-circuit direction, in (0, 2 pi]. A point that
+// matches the line (rho = 0) has no direction and gives none.
+std::optional<double> LineAngle(double resistance, double reactance, double z0) {
+  const auto gamma = GammaOf(resistance / z0, reactance / z0);
+  if (!gamma) return std::nullopt;
+  const double re = gamma->re, im = gamma->im;
+  if (!std::isfinite(re) || !std::isfinite(im) || (re == 0 && im == 0)) return std::nullopt;
+  // On the imaginary axis the arctangent takes its limit.
+  const double alpha = re == 0 ? kPi / 2 : std::atan(std::fabs(im / re));
+  if (im > 0) return re > 0 ? kPi - alpha : alpha;
+  return re > 0 ? kPi + alpha : kTwoPi - alpha;
+}
+
+// The line turns rho clockwise, a full turn per half wavelength: its length in
+// wavelengths is the turn from node b to the clicked direction, 0 <= L < 0.5.
+Placement LineLength(double rb, double xb, double rc, double xc, double z0) {
+  const auto tb = LineAngle(rb, xb, z0), tc = LineAngle(rc, xc, z0);
+  if (!tb || !tc) return Nothing();
+  const double turn = *tc < *tb ? *tc + kTwoPi - *tb : *tc - *tb;
+  return Place(turn / (2 * kTwoPi));
+}
+
+Placement ParallelResistor(double rb, double xb, double rc, double xc) {
+  const double pb = ParallelResistance(rb, xb), pc = ParallelResistance(rc, xc);
+  // The clicked conductance is that of node b: only an open circuit gets there.
+  if (pb == pc) return Nothing();
+  const double r = pb * pc / (pb - pc);
+  return IfPositive(r, r, kResistorRefused);
+}
+
+// The value that takes node b (rb + j xb) to the clicked impedance along the
+// one coordinate the element can change.
+Placement ElementValueFor(int kind, double rb, double xb, double rc, double xc, double omega, double z0) {
+  switch (kind) {
+    case kSeriesCapacitor:
+      return IfPositive(xb - xc, 1e12 / (omega * (xb - xc)), kSeriesCapacitorRefused);
+    case kParallelCapacitor: {
+      const double d = Susceptance(rc, xc) - Susceptance(rb, xb);
+      return IfPositive(d, d * 1e12 / omega, kParallelCapacitorRefused);
+    }
+    case kTransmissionLine:
+      return LineLength(rb, xb, rc, xc, z0);
+    case kSeriesInductor:
+      return IfPositive(xc - xb, (xc - xb) * 1e6 / omega, kSeriesInductorRefused);
+    case kParallelInductor: {
+      const double d = Susceptance(rb, xb) - Susceptance(rc, xc);
+      return IfPositive(d, 1e6 / (omega * d), kParallelInductorRefused);
+    }
+    case kSeriesResistor:
+      return IfPositive(rc - rb, rc - rb, kResistorRefused);
+    case kParallelResistor:
+      return ParallelResistor(rb, xb, rc, xc);
+    default:
+      return Nothing();
+  }
+}
+
+// Only a value that can be stored is placed; anything else would end in an
+// error or in garbage on the chart.
+bool Storable(double v) { return std::fabs(v) < Real::kMax; }
+
+void AddNotice(Edit& edit, std::optional<Notice> notice) {
+  if (notice) edit.notices.push_back(*notice);
+}
+
+// The load takes the clicked impedance itself, and the frequency it was
+// clicked at becomes the design frequency.
+Edit PlaceLoad(const Design& d, const design::ChartCursor& cursor) {
+  Edit edit(d);
+  Design& next = edit.design;
+  next.loadReText = FloatToStrF(cursor.r, ffFixed, 4, 2);
+  next.loadImText = FloatToStrF(cursor.x, ffFixed, 4, 2);
+  try {
+    next.foOmega = kTwoPi * next.freqMHz * 1e6;
+  } catch (...) {
+    edit.failure = std::current_exception();
+    return edit;
+  }
+  AddNotice(edit, design::ParseElementText(next, 4));
+  return edit;
+}
+
+Edit PlaceElement(const Design& d, int k, const Evaluation& e, const design::ChartCursor& cursor) {
+  Edit edit(d);
+  const std::complex<double> b = e.Node(k - 1).value_or(std::complex<double>());
+  const Placement p =
+      ElementValueFor(d.Kind(k), b.real(), b.imag(), cursor.r, cursor.x, e.omega, d.LineZ0(k));
+  if (!p.refusal.empty()) {
+    edit.notices.push_back({p.refusal, MsgDlgType::mtWarning});
+    return edit;
+  }
+  if (!p.value || !Storable(*p.value)) return edit;
+  Design& next = edit.design;
+  next.ValueText(k) = FloatToStrF(*p.value, ffFixed, 4, DecimalsFor(*p.value));
+  // The line's own impedance is read back unchanged from the shared text.
+  if (next.Kind(k) == kTransmissionLine) next.lineZ0Text = FloatToStr(next.LineZ0(k));
+  AddNotice(edit, design::ParseElementText(next, k));
+  return edit;
+}
+
+}  // namespace
+
+namespace design {
+
+Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor) {
+  if (d.selectedRow == 4) return cursor.inChart ? PlaceLoad(d, cursor) : Edit(d);
+  if (d.selectedRow >= 1 && d.selectedRow <= 3) return PlaceElement(d, d.selectedRow, evaluation, cursor);
+  return Edit(d);
+}
+
+}  // namespace design

@@ -1,0 +1,167 @@
+#include "design/ValueEntry.h"
+
+#include <cmath>
+
+#include "design/KindLabels.h"
+#include "design/Texts.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/RealMath.h"
+
+namespace {
+
+const std::string kValuePrompt = "Geef (nieuwe) waarde";
+const std::string kFieldPrompt = "Geef nieuwe waarde";
+const std::string kElementMessage = "Dit is geen juiste waarde voor dit element";
+
+bool AsksValues(const Design& d, int position) {
+  if (position == 4) return true;
+  const int kind = d.Kind(position);
+  return kind > kNoElement && IsElementKind(kind);
+}
+
+// Converts the texts of the position into its values, in order; a text that is
+// not a number ends the attempt and keeps the values not yet converted.
+bool TryConvertPosition(Design& d, int position) {
+  try {
+    d.Value(position) = StorableNumber(d.ValueText(position));
+    if (position == 4) d.loadIm = StorableNumber(d.loadImText);
+    if (d.IsLine(position)) d.LineZ0(position) = StorableNumber(d.lineZ0Text);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+// The decimal-point retry rewrites only the texts this position is converted
+// from, so that a mistyped element cannot spoil a valid load or line text.
+void ReplaceFirstPoints(Design& d, int position) {
+  if (position == 4) ReplaceFirstPoint(d.loadImText);
+  if (d.IsLine(position)) ReplaceFirstPoint(d.lineZ0Text);
+  ReplaceFirstPoint(d.ValueText(position));
+}
+
+// The row shows the texts, not the numbers; only the load's sign comes from
+// its number.
+void WriteRow(Design& d, int position) {
+  const int kind = position == 4 ? int{kLoadKind} : d.Kind(position);
+  if (position == 4) {
+    const std::string sign = d.loadIm < -1e-12 ? " " : " +";
+    d.Row(4) = " " + d.loadReText + sign + d.loadImText + " j " + KindUnit(kLoadKind);
+  } else if (kind == kTransmissionLine) {
+    d.Row(position) = d.lineZ0Text + " ohm lijn.  Lengte " + d.ValueText(position) + " " + KindUnit(kind);
+  } else if (kind > kNoElement && IsElementKind(kind)) {
+    // A kind outside the ring shows like no element: its row stays.
+    d.Row(position) = " " + KindLabel(kind) + " " + d.ValueText(position) + " " + KindUnit(kind);
+  }
+}
+
+// One number of a button: the answer, the conversion with its decimal-point
+// retry, and the message when the text still is no number. The text stays.
+std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
+                                       const std::string& message) {
+  text = ShortText(answer);
+  try {
+    target = StorableNumber(text);
+    return std::nullopt;
+  } catch (const EConvertError&) {
+  }
+  ReplaceFirstPoint(text);
+  try {
+    target = StorableNumber(text);
+    return std::nullopt;
+  } catch (const EConvertError&) {
+    return Notice{message};
+  }
+}
+
+Edit WithNotice(Design d, std::optional<Notice> notice) {
+  Edit edit(std::move(d));
+  if (notice) edit.notices.push_back(*notice);
+  return edit;
+}
+
+}  // namespace
+
+double StorableNumber(const std::string& text) {
+  const double x = StrToFloat(text);
+  if (!(std::fabs(x) < Real::kMax)) throw EConvertError("'" + text + "' is not a valid floating point value");
+  return x;
+}
+
+namespace design {
+
+std::vector<Prompt> ValuePrompts(const Design& d, int position) {
+  if (position < 1 || position > 4 || !AsksValues(d, position)) return {};
+  if (position == 4) {
+    return {{KindCaption(kLoadKind), kValuePrompt, d.loadReText},
+            {KindCaption(kLoadKind + 1), kValuePrompt, d.loadImText}};
+  }
+  std::vector<Prompt> prompts = {{KindCaption(d.Kind(position)), kValuePrompt, d.ValueText(position)}};
+  if (d.IsLine(position)) prompts.push_back({"Lijn Impedantie (ohm)", kValuePrompt, d.lineZ0Text});
+  return prompts;
+}
+
+Edit EnterValue(const Design& d, int position, const std::vector<std::string>& answers) {
+  Edit edit(d);
+  if (answers.empty() || answers.size() != ValuePrompts(d, position).size()) return edit;
+  Design& next = edit.design;
+  if (position == 4) {
+    next.loadReText = ShortText(answers[0]);
+    next.loadImText = ShortText(answers[1]);
+  } else {
+    next.ValueText(position) = ShortText(answers[0]);
+    if (next.IsLine(position)) {
+      next.lineZ0Text = ShortText(answers[1]);
+      // The line's length counts in wavelengths at the frequency it is entered at.
+      next.foText = next.freqText;
+      edit.recentreSweep = true;
+      try {
+        next.foOmega = next.freqMHz * kTwoPi * 1e6;
+      } catch (...) {
+        edit.failure = std::current_exception();
+        return edit;
+      }
+    }
+  }
+  if (auto notice = ParseElementText(next, position)) edit.notices.push_back(*notice);
+  return edit;
+}
+
+std::optional<Notice> ParseElementText(Design& d, int position) {
+  if (position < 1 || position > 4) return std::nullopt;
+  d.ValueText(position) = ShortText(d.ValueText(position));
+  if (position == 4) d.loadImText = ShortText(d.loadImText);
+  if (d.IsLine(position)) d.lineZ0Text = ShortText(d.lineZ0Text);
+
+  std::optional<Notice> notice;
+  if (!TryConvertPosition(d, position)) {
+    ReplaceFirstPoints(d, position);
+    if (!TryConvertPosition(d, position)) notice = Notice{kElementMessage};
+  }
+  WriteRow(d, position);
+  return notice;
+}
+
+Prompt ZnormPrompt(const Design& d) { return {"Z norm in ohm", kFieldPrompt, d.znormText}; }
+
+Edit EnterZnorm(const Design& d, const std::string& answer) {
+  Design next = d;
+  auto notice =
+      EnterFieldNumber(next.znormText, next.znorm, answer, "Dit is geen goede waarde voor de Z-norm");
+  return WithNotice(std::move(next), notice);
+}
+
+Prompt FrequencyPrompt(const Design& d) { return {"Frequentie in MHz", kFieldPrompt, d.freqText}; }
+
+Edit EnterFrequency(const Design& d, const std::string& answer) {
+  Design next = d;
+  auto notice =
+      EnterFieldNumber(next.freqText, next.freqMHz, answer, "Dit is geen goede waarde voor de frequentie");
+  // A new analysis frequency is the 100 % point of the sweep; Fo stays.
+  Edit edit = WithNotice(std::move(next), notice);
+  edit.recentreSweep = true;
+  return edit;
+}
+
+}  // namespace design

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/Edit.h"
+
+// Typed entry of values, the load, Z norm and the frequency, and the
+// conversion of a position's texts into its numbers.
+namespace design {
+
+// The input boxes asked for position 1..4, in order: none for no element (or
+// a kind outside 1..8), the value and for a line then the line impedance, the
+// load's real and then its imaginary part.
+std::vector<Prompt> ValuePrompts(const Design& d, int position);
+
+// The answers to ValuePrompts stored as the position's texts and converted;
+// a line's length then counts at the current frequency, which becomes Fo.
+Edit EnterValue(const Design& d, int position, const std::vector<std::string>& answers);
+
+// Converts the texts of position 1..4 into its values, with one retry that
+// turns the first "." of each text the position reads into ","; a text that
+// still is no number gives the message and keeps the numbers not converted.
+// Rebuilds the position's row (a position without element keeps its row).
+std::optional<Notice> ParseElementText(Design& d, int position);
+
+// The Z n and frequency buttons: the box, and the answer converted with the
+// same one retry; a text that still is no number stays, with its message.
+Prompt ZnormPrompt(const Design& d);
+Edit EnterZnorm(const Design& d, const std::string& answer);
+Prompt FrequencyPrompt(const Design& d);
+Edit EnterFrequency(const Design& d, const std::string& answer);
+
+}  // namespace design

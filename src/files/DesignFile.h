@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "design/Edit.h"
+#include "files/SchemaFile.h"
+
+// A design and its schema file: the texts Save writes, and the design an
+// opened file gives. Both work on copies; nothing here reads or writes files.
+
+// The texts of the design as the file holds them.
+SchemaTexts SchemaTextsOf(const Design& d);
+
+// The design after Save has written its own lines into the file buffer.
+Design WithSchemaWritten(const Design& d);
+
+// The design as an opened, checked file makes it from `d`: its name, buffer
+// and caption, the frequency, Z norm and Fo with their texts, and every
+// position's kind, texts and values, converted as typed entry converts them
+// (a value text that is no number gives its message and the opening goes on).
+Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::string> lines,
+                  const SchemaData& data);

@@ -1,0 +1,83 @@
+#include "presenter/Presenter.h"
+
+#include <exception>
+
+#include "schematic/TileStrip.h"
+
+namespace {
+
+constexpr Field kRows[] = {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4};
+constexpr Box kBoxes[] = {Box::PaintBox1, Box::PaintBox2, Box::PaintBox3, Box::ZlBox};
+
+}  // namespace
+
+Field RowField(int position) { return kRows[position - 1]; }
+Box BoxOfPosition(int position) { return kBoxes[position - 1]; }
+
+int PositionOfBox(Box box) {
+  for (int p = 1; p <= 4; ++p)
+    if (kBoxes[p - 1] == box) return p;
+  return 0;
+}
+
+Presenter::Presenter(FormView& view) : view_(view) {}
+
+void Presenter::CommitDesign(Design next, std::string_view whatChanged, Shown shown) {
+  design_ = std::move(next);
+  lastChange_ = whatChanged;
+  ShowDesign();
+  if (shown == Shown::kEvaluation) EvaluateNetwork();
+}
+
+void Presenter::ShowDesign() {
+  for (int p = 1; p <= 4; ++p) view_.SetText(RowField(p), design_.Row(p));
+  view_.SetText(Field::FreqText, design_.freqText);
+  view_.SetText(Field::ZnEdit, design_.znormText);
+  view_.SetText(Field::FoEdit, design_.foText);
+  view_.SetCaption(design_.caption);
+  ShowTiles();
+}
+
+void Presenter::ShowTiles() {
+  for (int p = 1; p <= 3; ++p)
+    if (tilesShown_[p - 1] != design_.Kind(p)) DrawTile(BoxOfPosition(p), design_.Kind(p));
+}
+
+// A tile is shown by drawing the whole strip shifted left by 50 pixels a tile,
+// so that the box shows the columns of tile k.
+void Presenter::DrawTile(Box box, int k) {
+  if (!reset_) return;
+  view_.BoxCanvas(box).Draw(-50 * k, 0, SchemaImagePicture());
+  const int p = PositionOfBox(box);
+  if (p >= 1 && p <= 3) tilesShown_[p - 1] = k;
+}
+
+void Presenter::ShowNotices(const std::vector<Notice>& notices) {
+  for (const Notice& n : notices) view_.MessageDlg(n.text, n.type, mbOK);
+}
+
+void Presenter::Apply(Edit edit, std::string_view whatChanged, Shown shown) {
+  ShowNotices(edit.notices);
+  const std::exception_ptr failure = edit.failure;
+  const bool recentre = edit.recentreSweep;
+  CommitDesign(std::move(edit.design), whatChanged, Shown::kNotYet);
+  if (recentre) FoEditChange();
+  if (failure) std::rethrow_exception(failure);
+  if (shown == Shown::kEvaluation) EvaluateNetwork();
+}
+
+int Presenter::FocusedRow() const {
+  for (int p = 1; p <= 4; ++p)
+    if (view_.Focused(RowField(p))) return p;
+  return 0;
+}
+
+Design Presenter::WithSelectionShown() const {
+  Design d = design_;
+  d.selectedRow = FocusedRow();
+  return d;
+}
+
+void Presenter::ColourRowsByFocus() {
+  for (int p = 1; p <= 4; ++p) view_.SetFontColor(RowField(p), view_.Focused(RowField(p)) ? clBlue : clBlack);
+}

@@ -1,0 +1,115 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chart/ChartRenderer.h"
+#include "design/Design.h"
+#include "design/Edit.h"
+#include "design/Placement.h"
+#include "platform/FormView.h"
+#include "rf/Evaluate.h"
+
+// The main window's logic, between its events and the design. Each handler
+// reads its event, lets the design's editing functions compute the change,
+// asks the questions and shows the messages they call for, and commits the new
+// design, which the window then shows. The window is a FormView: the Qt form,
+// or a fake in tests, benchmarks and fuzzers.
+class Presenter {
+ public:
+  explicit Presenter(FormView& view);
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  FormView& View() { return view_; }
+
+  // ---- The design and what the window shows of it ----
+  const Design& CurrentDesign() const { return design_; }
+  // The evaluation the chart and the readouts show now.
+  const Evaluation& LastEvaluation() const { return evaluation_; }
+  // The chart's geometry as its grid was last laid out.
+  const ChartGeometry& Chart() const { return renderer_.Geometry(); }
+
+  // How a commit shows: evaluated, or with the readouts left as they are
+  // until the next evaluation (a kind change, the reset, a selection).
+  enum class Shown { kEvaluation, kNotYet };
+  // Every change of the design comes through here: it becomes the current
+  // design, the window shows its texts, rows and tiles, and with
+  // kEvaluation the chart and the readouts show its evaluation. whatChanged
+  // names the change (for the undo and the recovery that will hang here).
+  void CommitDesign(Design next, std::string_view whatChanged, Shown shown = Shown::kEvaluation);
+  // The name of the change committed last.
+  const std::string& LastChange() const { return lastChange_; }
+
+  // The mouse: where it last stood on the chart (a click places there), the
+  // button of the last press on a schematic box (right: step backwards), and
+  // the position a click placed last.
+  struct MouseState {
+    design::ChartCursor cursor;
+    bool schemaRightButton = false;
+    int placePos = 0;
+  };
+  MouseState mouse;
+
+  // ---- Reset, repaint, evaluation, frequency bar ----
+  void LoadPictureClick();
+  void FormPaint();
+  void DrawSmithChart();
+  void EvaluateNetwork();
+  void ScrollBar1Scroll(int& ScrollPos);
+  void FoEditChange();
+
+  // ---- The chart under the mouse ----
+  void SmithPboxMouseMove(int X, int Y);
+  void SmithPboxMouseDown(MouseButton Button, int X, int Y);
+
+  // ---- The schematic: tiles, kinds, keys, value entry ----
+  void DrawTile(Box box, int k);
+  void MouseDown(Box Sender, MouseButton Button);
+  void CycleElementKind(Box Sender, bool Backward);
+  void FormKeyDown(Key key);
+  void EditEnter(int position);  // Edit1Enter..Edit4Enter
+  void EditExit(int position);   // Edit1Exit..Edit4Exit
+  void EditKeyPress(Field Sender, char key);
+  void ZlBoxClick();
+  void EnterElementValue(Box Sender);
+  void ParseElementText(int Position);
+  void ZnButtonClick();
+  void FreqButtonClick();
+
+  // ---- Schema files ----
+  void BewarenClick();
+  void Openen1Click();
+
+ private:
+  // The design with the selection the window has now: the row with the focus.
+  Design WithSelectionShown() const;
+  int FocusedRow() const;
+  void ShowDesign();
+  void ShowTiles();
+  void ShowNotices(const std::vector<Notice>& notices);
+  // Shows the edit's messages, commits its design and recentres the sweep if
+  // it asks; an edit that failed part way commits what it did and then raises
+  // its error.
+  void Apply(Edit edit, std::string_view whatChanged, Shown shown);
+  void ShowReadouts();
+  void ColourRowsByFocus();
+  void OpenSchemaFile(const std::string& path);
+
+  FormView& view_;
+  Design design_;
+  std::string lastChange_;
+  Evaluation evaluation_;
+  ChartRenderer renderer_;
+  // Nothing is drawn before the first reset has set the design up.
+  bool reset_ = false;
+  // The kinds whose tiles the boxes show; none drawn yet at first.
+  std::array<int, 3> tilesShown_ = {-1, -1, -1};
+};
+
+// The value row of position 1..4 and the schematic box of position 1..4; the
+// position of a box (0 for the input box).
+Field RowField(int position);
+Box BoxOfPosition(int position);
+int PositionOfBox(Box box);

@@ -1,0 +1,28 @@
+// The chart under the mouse: the readout of a move and the placement of a click.
+
+#include "chart/MouseReadout.h"
+#include "presenter/Presenter.h"
+
+void Presenter::SmithPboxMouseMove(int X, int Y) {
+  // The blue row is the one a click on the chart sets.
+  ColourRowsByFocus();
+  const MouseReadout readout = ReadoutAt(Chart(), design_.znorm, X, Y);
+  mouse.cursor.inChart = readout.inChart;
+  if (readout.impedance) {
+    mouse.cursor.r = readout.impedance->real();
+    mouse.cursor.x = readout.impedance->imag();
+  }
+  view_.SetText(Field::MuisPosEdit, readout.impedanceText);
+  view_.SetText(Field::RhoEdit, readout.rhoText);
+}
+
+// The clicked impedance is the one the last mouse move found. The evaluation
+// before the placement brings the node impedances up to date; the one after
+// it draws the new path.
+void Presenter::SmithPboxMouseDown(MouseButton, int, int) {
+  EvaluateNetwork();
+  const Design d = WithSelectionShown();
+  if (d.selectedRow >= 1 && d.selectedRow <= 3) mouse.placePos = d.selectedRow;
+  Apply(design::PlaceByClick(d, evaluation_, mouse.cursor), "Plaatsing", Shown::kNotYet);
+  EvaluateNetwork();
+}

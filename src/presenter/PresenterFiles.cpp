@@ -1,0 +1,32 @@
+// Open and Save, each on a copy of the design: a file that cannot be read or
+// written changes nothing.
+
+#include "files/DesignFile.h"
+#include "files/FileIO.h"
+#include "presenter/Presenter.h"
+
+void Presenter::BewarenClick() {
+  // The buffer keeps the lines Save writes, even when the dialog is cancelled.
+  CommitDesign(WithSchemaWritten(WithSelectionShown()), "Bewaren", Shown::kNotYet);
+  std::string chosen = design_.fileName;
+  if (!view_.ExecuteSaveDialog(chosen)) return;
+  Design saved = design_;
+  saved.fileName = chosen;
+  saved.fileLines[kLinePath] = chosen;
+  WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
+  CommitDesign(std::move(saved), "Bewaren", Shown::kNotYet);
+}
+
+void Presenter::Openen1Click() {
+  // Given no name, the open dialog starts with the one last chosen in it.
+  std::string chosen;
+  if (view_.ExecuteOpenDialog(chosen)) OpenSchemaFile(chosen);
+  EvaluateNetwork();
+}
+
+// Reads and checks the whole file before the design takes any of it.
+void Presenter::OpenSchemaFile(const std::string& path) {
+  std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
+  const SchemaData data = ReadSchema(lines);
+  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), "Openen", Shown::kNotYet);
+}

@@ -1,0 +1,100 @@
+// The schematic: kind selection, the keys of the value rows, value entry and
+// the Z n and frequency buttons.
+
+#include "design/KindSelection.h"
+#include "design/ValueEntry.h"
+#include "presenter/Presenter.h"
+#include "presenter/Readouts.h"
+
+void Presenter::MouseDown(Box Sender, MouseButton Button) {
+  // The middle button keeps the direction of the last left or right press.
+  if (Button == MouseButton::mbLeft) mouse.schemaRightButton = false;
+  if (Button == MouseButton::mbRight) mouse.schemaRightButton = true;
+  for (int p = 1; p <= 4; ++p) {
+    if (Sender == BoxOfPosition(p)) {
+      view_.SetFontColor(RowField(p), clBlue);
+      view_.SetFocus(RowField(p));
+    } else {
+      view_.SetFontColor(RowField(p), clBlack);
+    }
+  }
+  CycleElementKind(Sender, mouse.schemaRightButton);
+}
+
+void Presenter::CycleElementKind(Box Sender, bool Backward) {
+  const int position = PositionOfBox(Sender);
+  Edit edit = design::CycleElementKind(WithSelectionShown(), position, Backward);
+  // A step that fails leaves the rows after its own as they were.
+  const bool failed = edit.failure != nullptr;
+  for (int p = 1; p <= 3; ++p) {
+    if (p == position)
+      view_.SetFontColor(RowField(p), clBlue);
+    else if (!failed || p < position)
+      view_.SetFontColor(RowField(p), clBlack);
+  }
+  Apply(std::move(edit), "Soort", Shown::kNotYet);
+  view_.SetText(Field::Edit5, kNotYetComputed);
+  view_.SetText(Field::Edit6, kNotYetComputed);
+}
+
+void Presenter::FormKeyDown(Key key) {
+  const int row = design::RowAfterKey(FocusedRow(), key);
+  if (key == VK_RIGHT) CycleElementKind(BoxOfPosition(row), false);
+  if (key == VK_LEFT) CycleElementKind(BoxOfPosition(row), true);
+  view_.SetFocus(RowField(row));
+  Design next = design_;
+  next.selectedRow = row;
+  CommitDesign(std::move(next), "Selectie", Shown::kNotYet);
+  ColourRowsByFocus();
+}
+
+void Presenter::EditEnter(int position) {
+  if (position >= 1 && position <= 4) view_.SetFontColor(RowField(position), clBlue);
+}
+
+void Presenter::EditExit(int position) {
+  if (position >= 1 && position <= 4) view_.SetFontColor(RowField(position), clBlack);
+}
+
+void Presenter::EditKeyPress(Field Sender, char key) {
+  if (key != '\r') return;
+  for (int p = 1; p <= 4; ++p)
+    if (Sender == RowField(p)) EnterElementValue(BoxOfPosition(p));
+}
+
+void Presenter::ZlBoxClick() { EnterElementValue(Box::ZlBox); }
+
+// The questions in their order, each answered before the next is asked; a
+// cancelled box answers with its default.
+void Presenter::EnterElementValue(Box Sender) {
+  const int position = PositionOfBox(Sender);
+  const Design d = WithSelectionShown();
+  const std::vector<Prompt> prompts = design::ValuePrompts(d, position);
+  if (prompts.empty()) {
+    EvaluateNetwork();
+    return;
+  }
+  std::vector<std::string> answers;
+  for (const Prompt& p : prompts) answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
+  Apply(design::EnterValue(d, position, answers), "Waarde", Shown::kEvaluation);
+}
+
+void Presenter::ParseElementText(int Position) {
+  Edit edit(WithSelectionShown());
+  if (auto notice = design::ParseElementText(edit.design, Position)) edit.notices.push_back(*notice);
+  Apply(std::move(edit), "Waarde", Shown::kNotYet);
+}
+
+void Presenter::ZnButtonClick() {
+  const Design d = WithSelectionShown();
+  const Prompt p = design::ZnormPrompt(d);
+  Apply(design::EnterZnorm(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), "Z norm",
+        Shown::kEvaluation);
+}
+
+void Presenter::FreqButtonClick() {
+  const Design d = WithSelectionShown();
+  const Prompt p = design::FrequencyPrompt(d);
+  Apply(design::EnterFrequency(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), "Frequentie",
+        Shown::kEvaluation);
+}

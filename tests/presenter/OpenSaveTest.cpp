@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/SchemaFile.h"
+#include "files/TempFolder.h"
+#include "platform/Format.h"
+#include "platform/RealMath.h"
+#include "presenter/PresenterFixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+const std::string kBadElement = "Dit is geen juiste waarde voor dit element";
+
+// One design as typed: the kind, value text and line-impedance text of each
+// position and the load texts.
+struct Entered {
+  std::int16_t kinds[3];
+  std::string values[3];
+  std::string lineZ0[3];
+  std::string zLoadRe, zLoadIm;
+};
+
+class OpenSave : public PresenterTest {
+ protected:
+  void Save(const std::string& path) {
+    view.chosenFiles = {path};
+    m.BewarenClick();
+  }
+  void Open(const std::string& path) {
+    view.chosenFiles = {path};
+    m.Openen1Click();
+  }
+
+  // Puts a design into the state as typed entry leaves it.
+  void Enter(const Entered& e) {
+    Set([&](Design& d) {
+      d.freqText = "14.2";
+      d.freqMHz = 14.2;
+      d.znormText = "75";
+      d.znorm = 75;
+      d.foText = "7";
+      d.foOmega = 7 * kTwoPi * 1e6;
+      d.loadReText = e.zLoadRe;
+      d.loadImText = e.zLoadIm;
+    });
+    m.FoEditChange();
+    m.ParseElementText(4);
+    for (int p = 1; p <= 3; ++p) {
+      Set([&](Design& d) {
+        d.Kind(p) = e.kinds[p - 1];
+        d.Row(p) = " " + KindLabel(e.kinds[p - 1]);
+        d.ValueText(p) = e.values[p - 1];
+        d.lineZ0Text = e.lineZ0[p - 1];
+      });
+      m.ParseElementText(p);
+    }
+  }
+
+  // The design as the window shows it and the state holds it.
+  std::string DesignState() {
+    std::ostringstream s;
+    s << std::setprecision(17);
+    for (int p = 1; p <= 4; ++p) {
+      s << "kind " << D().Kind(p) << " value " << D().Value(p) << " text '" << D().ValueText(p)
+        << "' row '" << view.Text(RowField(p)) << "'\n";
+      if (p <= 3) s << "tile " << LastTileOffset(BoxOfPosition(p)) << "\n";
+      if (p <= 3 && D().Kind(p) == kTransmissionLine) s << "line Z0 " << D().LineZ0(p) << "\n";
+    }
+    s << "ZLoadIm " << D().loadIm << " '" << D().loadImText << "'\n";
+    s << "Znorm " << D().znorm << " '" << view.Text(Field::ZnEdit) << "' FreqMHz " << D().freqMHz << " '"
+      << view.Text(Field::FreqText) << "' FoOmega " << D().foOmega << " '" << view.Text(Field::FoEdit)
+      << "' bar " << view.ScrollPosition() << "\n";
+    return s.str();
+  }
+  // Everything an Open may change, the buffer, the name, the caption, the
+  // messages and the chart (which every evaluation draws) included.
+  std::string State() {
+    std::ostringstream s;
+    s << DesignState() << "LineZ0Text '" << D().lineZ0Text << "' FileName '" << D().fileName << "' caption '" << view.Caption() << "'\n";
+    for (const std::string& line : D().fileLines) s << line << "|";
+    s << "\nLineZ0 " << D().LineZ0(1) << " " << D().LineZ0(2) << " " << D().LineZ0(3);
+    s << "\nmessages " << view.messages.size() << " chart calls " << view.chart.calls.size();
+    return s.str();
+  }
+
+  // The lines of a file that Save wrote for the design.
+  Lines SavedLines(const Entered& d, const std::string& name) {
+    Enter(d);
+    Save(dir / name);
+    return SplitLines(ReadBytes(dir / name));
+  }
+
+  TempFolder dir;
+};
+
+const Entered kLineDesign = {{kTransmissionLine, kSeriesCapacitor, kTransmissionLine},
+                            {"0.25", "25", "0.125"},
+                            {"75", "", "50"},
+                            "50",
+                            "-25"};
+
+TEST_F(OpenSave, SaveAfterTheResetWritesTheWholeBuffer) {
+  const std::string path = dir / "leeg.EPN";
+  Save(path);
+  const std::string empty3 = "\r\n\r\n\r\n";
+  const std::string block = "1\r\ngeen\r\n0\r\n0\r\n" + empty3;
+  std::string expected = path + "\r\n[Frequentie]\r\n100\r\n[ZL Re]\r\n0\r\n[ZL Im]\r\n0\r\n";
+  expected += "[Znorm]\r\n50\r\n[Fo]\r\n\r\n" + "\r\n\r\n\r\n\r\n"s;  // lines 10..14 empty
+  for (int p = 1; p <= 3; ++p) expected += "[Element " + std::to_string(p) + "]\r\n" + block;
+  expected += "[Einde File]\r\n\r\n\r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+  EXPECT_EQ(view.saveInitial, "");
+  EXPECT_EQ(D().fileName, path);
+  EXPECT_EQ(view.Caption(), "Vorlek");
+}
+
+TEST_F(OpenSave, EveryKindAndTheLoadComeBack) {
+  const Entered designs[] = {
+      {{kSeriesCapacitor, kParallelCapacitor, kTransmissionLine},
+       {"25", "4.7", "0.125"},
+       {"", "", "60"},
+       "50",
+       "-25"},
+      {{kSeriesInductor, kParallelInductor, kSeriesResistor}, {"0.1", "1e-3", "33"}, {"", "", ""}, "12.5", "30"},
+      // Two lines keep their own impedances although the shared text ends with the last.
+      kLineDesign,
+      // A position without element keeps its value text, not a default.
+      {{kNoElement, kParallelResistor, kNoElement}, {"12", "1e3", "0"}, {"", "", ""}, "0", "0"},
+  };
+  int n = 0;
+  for (const Entered& d : designs) {
+    const std::string path = dir / ("d" + std::to_string(++n) + ".EPN");
+    Set([](Design& d) { d.LineZ0(2) = 75; });  // written whatever the kind
+    Enter(d);
+    const std::string before = DesignState();
+    Save(path);
+    const Lines lines = SplitLines(ReadBytes(path));
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(lines[LineZ0Line(p)], FloatToStr(D().LineZ0(p)));
+    m.LoadPictureClick();
+    // The reset keeps them; Open must set them.
+    Set([](Design& d) {
+      for (int p = 1; p <= 3; ++p) d.LineZ0(p) = 0;
+    });
+    Open(path);
+    EXPECT_EQ(DesignState(), before) << "design " << n;
+    EXPECT_EQ(D().lineZ0Text, lines[LineZ0Line(3)]);
+    EXPECT_EQ(view.Caption(), "Vorlek " + path);
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(OpenSave, LinesSaveDoesNotWriteAreKept) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  for (int i : {11, 14, 20, 30, 38, 40, 41}) lines[i] = "notitie " + std::to_string(i);
+  lines.push_back("na het einde");
+  WriteBytes(dir / "a.EPN", JoinLines(lines));
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  Save(dir / "b.EPN");
+  lines[0] = dir / "b.EPN";
+  EXPECT_EQ(ReadBytes(dir / "b.EPN"), JoinLines(lines));
+}
+
+TEST_F(OpenSave, ARefusedFileChangesNothing) {
+  const Lines good = SavedLines(kLineDesign, "good.EPN");
+  m.LoadPictureClick();
+  Open(dir / "good.EPN");
+  auto with = [&](int line, const std::string& text) {
+    Lines lines = good;
+    lines[line] = text;
+    return JoinLines(lines);
+  };
+  const Lines upToLine15(good.begin(), good.begin() + 16);
+  struct Case {
+    std::string what, bytes, message;
+  } cases[] = {
+      {"ends after line 15", JoinLines(upToLine15), "'' is not a valid integer value"},
+      {"frequency", with(kLineFreq, "abc"), "'abc' is not a valid floating point value"},
+      {"Znorm", with(kLineZnorm, "5O"), "'5O' is not a valid floating point value"},
+      {"Fo", with(kLineFo, "7 MHz"), "'7 MHz' is not a valid floating point value"},
+      {"kind 0", with(KindLine(1), "0"), "Onbekend soort element (0) in regel 17 van het schema"},
+      {"kind 9", with(KindLine(3), "9"), "Onbekend soort element (9) in regel 33 van het schema"},
+      {"32759 bytes", std::string(32759, 'x'), "Text greater than 32K"},
+  };
+  auto expectRefused = [&](const std::string& what, const std::string& path, const std::string& message) {
+    const std::string before = State();
+    try {
+      Open(path);
+      ADD_FAILURE() << what << ": opened";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), message) << what;
+    }
+    EXPECT_EQ(State(), before) << what;
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir / "bad.EPN", c.bytes);
+    expectRefused(c.what, dir / "bad.EPN", c.message);
+  }
+  expectRefused("missing", dir / "missing.EPN", "Cannot open file " + dir / "missing.EPN");
+}
+
+TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
+  // A number too large to store is as bad a value as a word: a design saved
+  // with such a text still opens.
+  for (const char* bad : {"vijf", "1e300"}) {
+    SCOPED_TRACE(bad);
+    view.messages.clear();
+    Lines lines = SavedLines(kLineDesign, "a.EPN");
+    lines[ValueLine(2)] = bad;
+    WriteBytes(dir / "a.EPN", JoinLines(lines));
+    m.LoadPictureClick();
+    view.chart.Clear();
+    Open(dir / "a.EPN");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, kBadElement);
+    EXPECT_EQ(D().ValueText(2), bad);
+    EXPECT_EQ(D().Kind(3), kTransmissionLine);
+    EXPECT_DOUBLE_EQ(D().LineZ0(3), 50);
+    EXPECT_EQ(view.Caption(), "Vorlek " + (dir / "a.EPN"));
+    EXPECT_FALSE(view.chart.calls.empty()) << "no evaluation after the opening";
+  }
+}
+
+TEST_F(OpenSave, EveryLineEndAndATrailingNulRead) {
+  const Lines lines = SavedLines(kLineDesign, "crlf.EPN");
+  m.LoadPictureClick();
+  Open(dir / "crlf.EPN");
+  const std::string expected = DesignState();
+  std::string joined[4];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    joined[0] += lines[i] + "\r";
+    joined[1] += lines[i] + "\n";
+    joined[2] += lines[i] + (i % 2 ? "\r\n" : "\n");
+  }
+  joined[3] = JoinLines(lines) + '\0' + "12\r\n[Element 9]\r\n";  // all after the NUL is ignored
+  for (const std::string& bytes : joined) {
+    WriteBytes(dir / "other.EPN", bytes);
+    m.LoadPictureClick();
+    Open(dir / "other.EPN");
+    EXPECT_EQ(DesignState(), expected) << testing::PrintToString(bytes.substr(0, 60));
+    EXPECT_EQ(D().fileLines, lines);
+  }
+}
+
+TEST_F(OpenSave, A32758ByteFileOpens) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  const std::size_t size = JoinLines(lines).size();
+  lines[11] = std::string(kSchemaMaxBytes - size, 'n');
+  WriteBytes(dir / "a.EPN", JoinLines(lines));
+  ASSERT_EQ(ReadBytes(dir / "a.EPN").size(), kSchemaMaxBytes);
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  EXPECT_EQ(D().fileName, dir / "a.EPN");
+  EXPECT_EQ(D().fileLines[11], lines[11]);
+}
+
+TEST_F(OpenSave, AFailedSaveLeavesTheOldFileAndName) {
+  const std::string good = dir / "a.EPN";
+  Save(good);
+  const std::string bytes = ReadBytes(good);
+  Enter(kLineDesign);
+  const std::string bad = dir / "nergens/b.EPN";
+  try {
+    Save(bad);
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Cannot create file " + bad);
+  }
+  EXPECT_EQ(ReadBytes(good), bytes);
+  EXPECT_EQ(D().fileName, good);
+  EXPECT_EQ(D().fileLines[0], good);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.EPN"});
+}
+
+TEST_F(OpenSave, CaptionNameAndExtensionFollowTheDialogs) {
+  Save(dir / "schema");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"schema"});  // no extension added
+  Open(dir / "schema");
+  EXPECT_EQ(view.Caption(), "Vorlek " + dir / "schema");
+  Save(dir / "ander.EPN");
+  EXPECT_EQ(view.saveInitial, dir / "schema");
+  EXPECT_EQ(D().fileName, dir / "ander.EPN");
+  EXPECT_EQ(view.Caption(), "Vorlek " + dir / "schema");
+}
+
+TEST_F(OpenSave, CancelledDialogs) {
+  Enter(kLineDesign);
+  view.chosenFiles = {FakeView::kCancel};
+  m.BewarenClick();
+  EXPECT_TRUE(dir.Names().empty());
+  EXPECT_EQ(D().fileName, "");
+  const std::string before = DesignState();
+  view.chart.Clear();
+  view.chosenFiles = {FakeView::kCancel};
+  m.Openen1Click();
+  EXPECT_EQ(DesignState(), before);
+  EXPECT_EQ(view.Caption(), "Vorlek");
+  EXPECT_FALSE(view.chart.calls.empty()) << "a cancelled Open still evaluates";
+}
+
+TEST_F(OpenSave, Latin1BytesRoundTrip) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  lines[11] = "Antenne voor \xE9\xE9n band";
+  WriteBytes(dir / "a.EPN", JoinLines(lines));
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  const std::string utf8 = dir / "\xC3\xA9\xC3\xA9n.EPN";
+  Save(utf8);
+  lines[0] = utf8;
+  EXPECT_EQ(ReadBytes(utf8), JoinLines(lines));
+  Open(utf8);
+  EXPECT_EQ(view.Caption(), "Vorlek " + utf8);
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/RealMath.h"
+#include "presenter/PresenterFixture.h"
+
+namespace {
+
+const std::string kBadElement = "Dit is geen juiste waarde voor dit element";
+const std::string kPrompt = "Geef (nieuwe) waarde";
+
+using ValueEntry = PresenterTest;
+
+TEST_F(ValueEntry, EnterAsksTheKindAndRebuildsTheRow) {
+  struct Case {
+    int kind;
+    std::string typed;
+    std::string caption;
+    std::string row;
+    double value;
+  } cases[] = {
+      {kSeriesCapacitor, "25", "Serie condensator (pF) ", " Serie condensator 25 pF", 25},
+      {kParallelCapacitor, "4.7", "Parallel condensator (pF) ", " Parallel condensator 4.7 pF", 4.7},
+      {kSeriesInductor, "0.1", "Serie spoel (uH) ", " Serie spoel 0.1 uH", 0.1},
+      {kParallelInductor, "1e-3", "Parallel spoel (uH) ", " Parallel spoel 1e-3 uH", 1e-3},
+      {kSeriesResistor, "0", "Serie weerstand (ohm) ", " Serie weerstand 0 ohm", 0},
+      {kParallelResistor, " 33 ", "Parallel weerstand (ohm) ", " Parallel weerstand  33  ohm", 33},
+      // No range check: a negative capacitance is taken silently.
+      {kSeriesCapacitor, "-10", "Serie condensator (pF) ", " Serie condensator -10 pF", -10},
+  };
+  for (const Case& c : cases) {
+    Set([&](Design& d) {
+      d.Kind(2) = c.kind;
+      d.ValueText(2) = "7";
+    });
+    view.prompts.clear();
+    view.answers = {c.typed};
+    m.EditKeyPress(Field::Edit2, '\r');
+    ASSERT_EQ(view.prompts.size(), 1u) << c.caption;
+    EXPECT_EQ(view.prompts[0].caption, c.caption);
+    EXPECT_EQ(view.prompts[0].prompt, kPrompt);
+    EXPECT_EQ(view.prompts[0].defaultText, "7");
+    EXPECT_EQ(D().ValueText(2), c.typed);
+    EXPECT_EQ(view.Text(Field::Edit2), c.row);
+    EXPECT_DOUBLE_EQ(D().Value(2), c.value) << c.caption;
+    EXPECT_TRUE(Evaluated());
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(ValueEntry, LineAsksLengthAndImpedanceAndSetsFo) {
+  view.answers = {"200"};
+  m.FreqButtonClick();
+  Set([&](Design& d) {
+    d.Kind(3) = kTransmissionLine;
+    d.ValueText(3) = "0.1";
+  });
+  view.prompts.clear();
+  view.answers = {"0.25", "75"};
+  m.EditKeyPress(Field::Edit3, '\r');
+  ASSERT_EQ(view.prompts.size(), 2u);
+  EXPECT_EQ(view.prompts[0].caption, "Transmissielijn (lambda) ");
+  EXPECT_EQ(view.prompts[1].caption, "Lijn Impedantie (ohm)");
+  EXPECT_EQ(view.prompts[1].prompt, kPrompt);
+  EXPECT_EQ(view.prompts[1].defaultText, "0");  // the shared text after the reset
+  EXPECT_EQ(view.Text(Field::Edit3), "75 ohm lijn.  Lengte 0.25 lambda");
+  EXPECT_DOUBLE_EQ(D().Value(3), 0.25);
+  EXPECT_DOUBLE_EQ(D().LineZ0(3), 75);
+  EXPECT_EQ(view.Text(Field::FoEdit), "200");
+  EXPECT_DOUBLE_EQ(D().foOmega, 200 * kTwoPi * 1e6);
+
+  // The next line offers the impedance last typed, whatever its own LineZ0.
+  Set([&](Design& d) {
+    d.Kind(1) = kTransmissionLine;
+    d.LineZ0(1) = 50;
+  });
+  view.prompts.clear();
+  view.answers = {FakeView::kCancel, FakeView::kCancel};
+  m.EditKeyPress(Field::Edit1, '\r');
+  ASSERT_EQ(view.prompts.size(), 2u);
+  EXPECT_EQ(view.prompts[1].defaultText, "75");
+  EXPECT_DOUBLE_EQ(D().LineZ0(1), 75);
+  EXPECT_EQ(view.Text(Field::Edit1), "75 ohm lijn.  Lengte 0 lambda");
+}
+
+TEST_F(ValueEntry, LoadRowShowsTheTextsWithTheSignOfTheNumber) {
+  struct Case {
+    std::string re, im, row;
+    double reValue, imValue;
+    bool rejected;
+  } cases[] = {
+      {"50", "25", " 50 +25 j ohm", 50, 25, false},
+      {"50", "-25", " 50 -25 j ohm", 50, -25, false},
+      {"50", "0", " 50 +0 j ohm", 50, 0, false},
+      // Within 1e-12 of zero the reactance counts as not negative.
+      {"50", "-1e-13", " 50 +-1e-13 j ohm", 50, -1e-13, false},
+      // The real part converts before the imaginary part fails; the sign comes
+      // from the imaginary number kept from before (-5).
+      {"60", "abc", " 60 abc j ohm", 60, -5, true},
+  };
+  for (const Case& c : cases) {
+    Set([&](Design& d) {
+      d.loadRe = 1;
+      d.loadIm = -5;
+      d.loadReText = "1";
+      d.loadImText = "-5";
+    });
+    view.prompts.clear();
+    view.messages.clear();
+    view.answers = {c.re, c.im};
+    m.ZlBoxClick();
+    ASSERT_EQ(view.prompts.size(), 2u);
+    EXPECT_EQ(view.prompts[0].caption, "Z load  reele deel (ohm) ");
+    EXPECT_EQ(view.prompts[0].defaultText, "1");
+    EXPECT_EQ(view.prompts[1].caption, "Z load  imaginaire deel (ohm) ");
+    EXPECT_EQ(view.prompts[1].prompt, kPrompt);
+    EXPECT_EQ(view.prompts[1].defaultText, "-5");
+    EXPECT_EQ(view.Text(Field::Edit4), c.row);
+    EXPECT_DOUBLE_EQ(D().loadRe, c.reValue) << c.row;
+    EXPECT_DOUBLE_EQ(D().loadIm, c.imValue) << c.row;
+    EXPECT_EQ(view.messages.size(), c.rejected ? 1u : 0u) << c.row;
+    EXPECT_TRUE(Evaluated());
+  }
+}
+
+// A typed text with the separator in force, the text kept after the
+// decimal-point retry, and whether it converts (to value).
+struct RetryCase {
+  char separator;
+  std::string typed, stored;
+  bool accepted;
+  double value;
+};
+
+TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
+  const RetryCase cases[] = {
+      {',', "1.5", "1,5", true, 1.5},
+      {',', "1,5", "1,5", true, 1.5},
+      {'.', "1.5", "1.5", true, 1.5},
+      {'.', "1,5", "1,5", false, 0},
+      // Only the first point is turned.
+      {',', "1.2.3", "1,2.3", false, 0},
+      // With '.' the retry still turns the point, although it was not the fault.
+      {'.', "1.2.3", "1,2.3", false, 0},
+      {',', "abc", "abc", false, 0},
+  };
+  for (const RetryCase& c : cases) {
+    DecimalSeparator = c.separator;
+    Set([&](Design& d) {
+      d.Kind(1) = kSeriesCapacitor;
+      d.Value(1) = 25;
+    });
+    view.messages.clear();
+    view.answers = {c.typed};
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_EQ(D().ValueText(1), c.stored) << c.separator << " " << c.typed;
+    EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator " + c.stored + " pF");
+    EXPECT_DOUBLE_EQ(D().Value(1), c.accepted ? c.value : 25) << c.separator << " " << c.typed;
+    EXPECT_EQ(MessageTexts(),
+              c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kBadElement});
+    EXPECT_TRUE(Evaluated()) << "the evaluation runs after a rejected text too";
+  }
+}
+
+TEST_F(ValueEntry, RetryLeavesTheTextsOfOtherPositionsAlone) {
+  // A valid load and line typed with the '.' separator.
+  view.answers = {"50", "0.5"};
+  m.ZlBoxClick();
+  Set([&](Design& d) { d.Kind(2) = kTransmissionLine; });
+  view.answers = {"0.1", "75.5"};
+  m.EditKeyPress(Field::Edit2, '\r');
+  ASSERT_TRUE(view.messages.empty());
+
+  // One mistyped element value elsewhere.
+  Set([&](Design& d) { d.Kind(1) = kSeriesInductor; });
+  view.answers = {"0.1x"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+  EXPECT_EQ(D().ValueText(1), "0,1x");
+  EXPECT_EQ(D().loadImText, "0.5");
+  EXPECT_EQ(D().lineZ0Text, "75.5");
+
+  // Both still convert.
+  view.messages.clear();
+  m.ParseElementText(4);
+  m.ParseElementText(2);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_DOUBLE_EQ(D().loadIm, 0.5);
+  EXPECT_DOUBLE_EQ(D().LineZ0(2), 75.5);
+  EXPECT_EQ(view.Text(Field::Edit4), " 50 +0.5 j ohm");
+}
+
+TEST_F(ValueEntry, RetryTurnsEveryTextThePositionReads) {
+  DecimalSeparator = ',';
+  // The load: a bad real part also retries the imaginary text.
+  Set([&](Design& d) {
+    d.loadReText = "5.0";
+    d.loadImText = "2.5";
+  });
+  m.ParseElementText(4);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(D().loadReText, "5,0");
+  EXPECT_EQ(D().loadImText, "2,5");
+  EXPECT_DOUBLE_EQ(D().loadIm, 2.5);
+  // A line: the length and the impedance text.
+  Set([&](Design& d) {
+    d.Kind(3) = kTransmissionLine;
+    d.ValueText(3) = "0,2";
+    d.lineZ0Text = "62.5";
+  });
+  m.ParseElementText(3);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(D().lineZ0Text, "62,5");
+  EXPECT_DOUBLE_EQ(D().LineZ0(3), 62.5);
+  EXPECT_DOUBLE_EQ(D().Value(3), 0.2);
+}
+
+TEST_F(ValueEntry, CancelReentersTheCurrentText) {
+  Set([&](Design& d) {
+    d.Kind(1) = kSeriesCapacitor;
+    d.ValueText(1) = "33";
+    d.Value(1) = 25;
+  });
+  view.answers = {FakeView::kCancel};
+  Set([&](Design& d) { d.foText = "100"; });
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(view.prompts.at(0).defaultText, "33");
+  EXPECT_EQ(D().ValueText(1), "33");
+  EXPECT_DOUBLE_EQ(D().Value(1), 33);
+  EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator 33 pF");
+  EXPECT_EQ(view.Text(Field::FoEdit), "100");
+  EXPECT_TRUE(Evaluated());
+}
+
+TEST_F(ValueEntry, EnterOnAnEmptyPositionOnlyEvaluates) {
+  Set([&](Design& d) {
+    d.Row(2) = " geen";
+    d.ValueText(2) = "9";
+  });
+  m.EditKeyPress(Field::Edit2, '\r');
+  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_TRUE(Evaluated());
+  EXPECT_EQ(view.Text(Field::Edit2), " geen");
+  // Other keys, and Enter in a field that is no value row, do nothing.
+  Set([&](Design& d) { d.Kind(2) = kSeriesInductor; });
+  m.EditKeyPress(Field::Edit2, 'a');
+  m.EditKeyPress(Field::FreqText, '\r');
+  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_FALSE(Evaluated());
+}
+
+// A file can hold a kind outside 1..8; such a position acts like no element
+// and no kind table is read beyond its ends.
+TEST_F(ValueEntry, KindOutsideTheRingAsksNothingAndKeepsItsRow) {
+  for (std::int16_t kind : {0, 9, 12, -3}) {
+    Set([&](Design& d) {
+      d.Kind(1) = kind;
+      d.ValueText(1) = "3.5";
+      d.Row(1) = " geen";
+    });
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_TRUE(view.prompts.empty()) << kind;
+    EXPECT_TRUE(Evaluated()) << kind;
+    m.ParseElementText(1);
+    EXPECT_EQ(view.Text(Field::Edit1), " geen") << kind;
+    EXPECT_DOUBLE_EQ(D().Value(1), 3.5) << kind;
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(ValueEntry, ARejectedRowStaysAfterAValidEntryElsewhere) {
+  Set([&](Design& d) {
+    d.Kind(1) = kSeriesCapacitor;
+    d.Kind(2) = kParallelInductor;
+  });
+  view.answers = {"abc", "0.2"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  m.EditKeyPress(Field::Edit2, '\r');
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+  EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator abc pF");
+  EXPECT_EQ(view.Text(Field::Edit2), " Parallel spoel 0.2 uH");
+  EXPECT_DOUBLE_EQ(D().Value(2), 0.2);
+}
+
+TEST_F(ValueEntry, ANumberTooLargeToStoreIsABadValue) {
+  Set([&](Design& d) {
+    d.Kind(1) = kSeriesResistor;
+    d.Value(1) = 25;
+    d.Row(1) = " Serie weerstand";
+  });
+  for (const char* text : {"1e39", "-1e400"}) {
+    view.messages.clear();
+    view.answers = {text};
+    m.EditKeyPress(Field::Edit1, '\r');
+    EXPECT_EQ(D().ValueText(1), text);
+    EXPECT_DOUBLE_EQ(D().Value(1), 25);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+    EXPECT_EQ(view.Text(Field::Edit1), std::string(" Serie weerstand ") + text + " ohm");
+  }
+  // The largest storable magnitudes are still values.
+  Set([&](Design& d) { d.ValueText(1) = "-1.7e38"; });
+  m.ParseElementText(1);
+  EXPECT_DOUBLE_EQ(D().Value(1), -1.7e38);
+}
+
+TEST_F(ValueEntry, StoredTextsHoldAtMost255Characters) {
+  Set([&](Design& d) { d.Kind(1) = kSeriesResistor; });
+  view.answers = {std::string(254, '0') + "12345"};
+  m.EditKeyPress(Field::Edit1, '\r');
+  EXPECT_EQ(D().ValueText(1), std::string(254, '0') + "1");
+  EXPECT_DOUBLE_EQ(D().Value(1), 1);
+  // A text stored by other means is cut when it is converted.
+  Set([&](Design& d) { d.loadImText = "2" + std::string(300, ' '); });
+  m.ParseElementText(4);
+  EXPECT_EQ(D().loadImText.size(), 255u);
+  EXPECT_DOUBLE_EQ(D().loadIm, 2);
+  // The fields of the buttons as well.
+  view.answers = {"75" + std::string(300, ' ')};
+  m.ZnButtonClick();
+  EXPECT_EQ(view.Text(Field::ZnEdit), "75" + std::string(253, ' '));
+  EXPECT_DOUBLE_EQ(D().znorm, 75);
+}
+
+// Both buttons ask one number with the same retry; the text stays when rejected.
+TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
+  struct Button {
+    void (Presenter::*click)();
+    Field field;
+    const char* caption;
+    const char* message;
+    Real Design::*number;
+  } buttons[] = {
+      {&Presenter::ZnButtonClick, Field::ZnEdit, "Z norm in ohm", "Dit is geen goede waarde voor de Z-norm",
+       &Design::znorm},
+      {&Presenter::FreqButtonClick, Field::FreqText, "Frequentie in MHz",
+       "Dit is geen goede waarde voor de frequentie", &Design::freqMHz},
+  };
+  const RetryCase cases[] = {
+      {'.', "75", "75", true, 75},       {',', "12.5", "12,5", true, 12.5}, {'.', "12,5", "12,5", false, 0},
+      {',', "1.2.3", "1,2.3", false, 0}, {'.', "", "", false, 0},
+      // A number too large to store is refused like a word.
+      {'.', "1e39", "1e39", false, 0},
+  };
+  for (const Button& b : buttons) {
+    for (const RetryCase& c : cases) {
+      m.LoadPictureClick();
+      DecimalSeparator = c.separator;
+      const std::string before = view.Text(b.field);
+      const double previous = D().*b.number;
+      view.prompts.clear();
+      view.messages.clear();
+      view.answers = {c.typed};
+      (m.*b.click)();
+      ASSERT_EQ(view.prompts.size(), 1u);
+      EXPECT_EQ(view.prompts[0].caption, b.caption);
+      EXPECT_EQ(view.prompts[0].prompt, "Geef nieuwe waarde");
+      EXPECT_EQ(view.prompts[0].defaultText, before);
+      EXPECT_EQ(view.Text(b.field), c.stored) << b.caption << " '" << c.typed << "'";
+      EXPECT_DOUBLE_EQ(D().*b.number, c.accepted ? c.value : previous) << b.caption << " '" << c.typed << "'";
+      EXPECT_EQ(MessageTexts(),
+                c.accepted ? std::vector<std::string>{} : std::vector<std::string>{b.message});
+      EXPECT_TRUE(Evaluated());
+      DecimalSeparator = '.';
+    }
+  }
+}
+
+TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
+  for (const char* typed : {"200", "abc"}) {
+    Set([&](Design& d) {
+      d.foText = "100";
+      d.foOmega = 100 * kTwoPi * 1e6;
+    });
+    view.SetScrollPosition(250);
+    view.answers = {typed};
+    m.FreqButtonClick();
+    EXPECT_EQ(view.ScrollPosition(), 100) << typed;
+    EXPECT_EQ(view.Text(Field::FoEdit), "100") << typed;
+    EXPECT_DOUBLE_EQ(D().foOmega, 100 * kTwoPi * 1e6) << typed;
+  }
+}
+
+}  // namespace
