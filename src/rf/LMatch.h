@@ -49,12 +49,13 @@ struct MatchResult {
   std::string reason;  // Dutch, for the user; empty with solutions
 };
 
-// A load counts as Z n when |Z_L - Z n| <= kMatchTolerance * Z n (|Γ| at most
-// about 5e-10), and as lying on the r = 1 or g = 1 circle when its normalised
-// resistance or conductance is within kMatchTolerance of 1: there the network
-// that moves along the circle is left with an element of (nearly) zero value,
-// so the one-element network takes its place. The residual |Γ| stays below
-// 1e-9 either way, far below any SWR the program shows.
+// A load counts as Z n when z = Z_L / Z n or 1 / z lies within kMatchTolerance
+// of 1 (|Γ| at most about 5e-10): equal but for the rounding of typed texts
+// and arithmetic. It counts as lying on the r = 1 or g = 1 circle when its
+// normalised resistance or conductance is within kMatchTolerance of 1: there
+// the network that moves along the circle is left with an element of (nearly)
+// zero value, so the one-element network takes its place. The residual |Γ|
+// stays below 1e-9 either way, far below any SWR the program shows.
 constexpr double kMatchTolerance = 1e-9;
 
 // Every L-network that matches the load (ohm) to zNorm (ohm) at the angular
@@ -65,6 +66,6 @@ constexpr double kMatchTolerance = 1e-9;
 // Refused: zNorm or omega not positive and finite, a load that is not finite,
 // has a negative or zero resistance (purely reactive, the short circuit) or a
 // Q = |X| / R above 1e10 (no network of 15-digit values reaches Z n). A
-// network with a value outside the range the program can store (1e-38 to
+// network with a value outside the range the program can store (2.9e-39 to
 // 1.7e38 pF or uH) is left out, and a load with only such networks refused.
 MatchResult MatchLNetworks(std::complex<double> load, double zNorm, double omega);
