@@ -1,30 +1,45 @@
 #include "design/Design.h"
 #include "platform/RealMath.h"
 
+namespace {
+
+// The texts are built once and copied in: GCC 12 at -O3 warns falsely
+// (-Wrestrict, its bug 105329) when a short literal is assigned to a
+// std::string here.
+struct ResetTexts {
+  const std::string zero = "0";
+  const std::string noElement = " geen";
+  const std::string loadRow = "0 + 0 j ohm";
+  const std::string frequency = "100";
+  const std::string znorm = "50";
+  const std::string caption = "Vorlek";
+};
+
+}  // namespace
+
 Design ResetDesign(const Design& previous) {
+  static const ResetTexts texts;
   Design d;
   for (int p = 1; p <= 3; ++p) {
     d.LineZ0(p) = previous.LineZ0(p);
     d.Kind(p) = kNoElement;
     d.Value(p) = 0;
-    d.ValueText(p) = "0";
-    d.Row(p) = " geen";
+    d.ValueText(p) = texts.zero;
+    d.Row(p) = texts.noElement;
   }
   d.fileLines = previous.fileLines;
-  d.loadReText = "0";
-  d.loadImText = "0";
-  d.lineZ0Text = "0";
+  d.loadReText = texts.zero;
+  d.loadImText = texts.zero;
+  d.lineZ0Text = texts.zero;
   d.loadRe = 0;
   d.loadIm = 0;
-  d.Row(4) = "0 + 0 j ohm";
+  d.Row(4) = texts.loadRow;
   d.selectedRow = 4;
   d.freqMHz = 100;
   d.foOmega = kTwoPi * d.freqMHz * 1e6;
-  d.foText = "";
-  d.freqText = "100";
+  d.freqText = texts.frequency;
   d.znorm = 50;
-  d.znormText = "50";
-  d.fileName.clear();
-  d.caption = "Vorlek";
+  d.znormText = texts.znorm;
+  d.caption = texts.caption;
   return d;
 }
