@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 #ifndef VORLEK_DATADIR
 #define VORLEK_DATADIR "/usr/local/share/vorlek"

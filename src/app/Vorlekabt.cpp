@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 TAboutBox* AboutBox = nullptr;
 

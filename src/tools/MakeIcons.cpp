@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

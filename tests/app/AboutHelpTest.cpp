@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "app/HelpViewer.h"
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 #include "app/Vorlekabt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 #include "platform/Format.h"
 #include "platform/qt/DecimalSeparatorOf.h"
 

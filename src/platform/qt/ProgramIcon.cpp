@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
