@@ -18,6 +18,7 @@
 #include "app/VirtualKeys.h"
 #include "app/Vorlekabt.h"
 #include "platform/Application.h"
+#include "platform/qt/LayeredCanvas.h"
 #include "platform/qt/PaintBox.h"
 
 TForm1* Form1 = nullptr;
@@ -62,6 +63,9 @@ TForm1::TForm1() : presenter_(*this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   CreateComponents();
+  // The chart box repaints only what the layered canvas reports as changed.
+  SmithPbox->canvas().SetChangeCallback({});
+  chartCanvas_ = std::make_unique<LayeredCanvas>(SmithPbox->canvas(), SmithPbox->image(), SmithPbox);
   ConnectEvents();
   create();
   WatchWindow();

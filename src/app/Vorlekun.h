@@ -2,11 +2,13 @@
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/FormView.h"
 #include "presenter/Presenter.h"
 
+class LayeredCanvas;
 class PaintBox;
 class QAction;
 class QCloseEvent;
@@ -159,6 +161,8 @@ class TForm1 : public QMainWindow, public FormView {
   bool paintFailureShown_ = false;
   bool closeQueryOpen_ = false;
 
+  // The chart box's canvas with the grid kept as its background layer.
+  std::unique_ptr<LayeredCanvas> chartCanvas_;
   Presenter presenter_;
 };
 

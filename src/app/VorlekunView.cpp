@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "app/Vorlekun.h"
+#include "platform/qt/LayeredCanvas.h"
 #include "platform/qt/PaintBox.h"
 #include "platform/qt/QtDialogs.h"
 
@@ -22,10 +23,12 @@ std::string TForm1::Text(Field f) const { return ToCore(Edit(f)->text()); }
 
 // The field shows its text from the start, as a fresh field does, also when
 // the text is longer than the field is wide.
+// A field is touched only when its text changes, since every setText repaints.
 void TForm1::SetText(Field f, const std::string& text) {
   QLineEdit* edit = Edit(f);
-  edit->setText(FromCore(text));
-  edit->setCursorPosition(0);
+  const QString shown = FromCore(text);
+  if (edit->text() != shown) edit->setText(shown);
+  if (edit->cursorPosition() != 0) edit->setCursorPosition(0);
 }
 
 Color TForm1::FontColor(Field f) const { return Edit(f)->palette().color(QPalette::Text).rgb() & 0xFFFFFFu; }
@@ -34,6 +37,9 @@ void TForm1::SetFontColor(Field f, Color c) {
   QLineEdit* edit = Edit(f);
   QPalette palette = edit->palette();
   const QColor color(QRgb(0xFF000000u | c));
+  if (palette.color(QPalette::Active, QPalette::Text) == color &&
+      palette.color(QPalette::Inactive, QPalette::Text) == color)
+    return;
   palette.setColor(QPalette::Active, QPalette::Text, color);
   palette.setColor(QPalette::Inactive, QPalette::Text, color);
   edit->setPalette(palette);
@@ -51,12 +57,13 @@ void TForm1::SetFocus(Field f) { Edit(f)->setFocus(Qt::OtherFocusReason); }
 
 // Every caption is plain ASCII or "Vorlek " + FileName, so the whole of it decodes as a file name.
 void TForm1::SetCaption(const std::string& caption) {
-  setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+  const QString title = QFile::decodeName(QByteArray::fromStdString(caption));
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 std::string TForm1::Caption() const { return QFile::encodeName(windowTitle()).toStdString(); }
 
-Canvas& TForm1::ChartCanvas() { return SmithPbox->canvas(); }
+Canvas& TForm1::ChartCanvas() { return *chartCanvas_; }
 
 Canvas& TForm1::BoxCanvas(Box b) { return BoxOf(b)->canvas(); }
 

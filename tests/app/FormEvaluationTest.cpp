@@ -279,7 +279,10 @@ TEST_F(FormEvaluation, FailingRepaintsShowNoChainOfMessages) {
   ASSERT_EQ(MessageBoxes(), 1);
 
   // The ways the window gets exposed again, each checked to have run the
-  // repaint: the repaint redraws the grid, wiping a dot put on the chart.
+  // repaint: the repaint draws the load's marker again (on the grid it puts
+  // back first), wiping a dot put beside it.
+  const QPoint besideTheLoad = PixelOf(0, 0) + QPoint(0, -5);
+  constexpr QRgb kDot = 0xFF123456;
   const struct {
     const char* what;
     std::function<void(TForm1*)> expose;
@@ -310,11 +313,11 @@ TEST_F(FormEvaluation, FailingRepaintsShowNoChainOfMessages) {
   for (const auto& r : repaints) {
     SCOPED_TRACE(r.what);
     const int before = MessageBoxes();
-    Get<PaintBox>("SmithPbox")->image().setPixel(1, 1, 0);
+    Get<PaintBox>("SmithPbox")->image().setPixel(besideTheLoad, kDot);
     r.expose(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     Settle();
-    EXPECT_EQ(ChartPixel(QPoint(1, 1)), clWhite) << "no repaint ran";
+    EXPECT_NE(ChartPixel(besideTheLoad), kDot & 0xFFFFFFu) << "no repaint ran";
     // Updates of the widgets only show their images again.
     Get<PaintBox>("SmithPbox")->update();
     form->update();

@@ -1,0 +1,227 @@
+#include "platform/qt/LayeredCanvas.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/qt/ArcClip.h"
+
+namespace {
+
+constexpr int kTile = 16;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+
+// Beyond the pen itself a few pixels of slack cover the rasteriser's rounding.
+int MarginFor(const TPen& pen) { return std::clamp(pen.Width, 1, 100) + 3; }
+
+// Pixel bounds of an arc: its ends and every extreme of its ellipse that the
+// counter-clockwise sweep passes.
+QRectF ArcBounds(const EllipseShape& e, double from, double sweep) {
+  auto at = [&e](double t) { return QPointF(e.cx + e.rx * std::cos(t), e.cy - e.ry * std::sin(t)); };
+  QPointF a = at(from), b = at(from + sweep);
+  double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+  double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+  const double first = std::ceil(from / kQuarterTurn) * kQuarterTurn;
+  for (double t = first; t < from + sweep; t += kQuarterTurn) {
+    const QPointF p = at(t);
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+int Floor(double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); }
+int Ceil(double v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9, 1e9)); }
+
+}  // namespace
+
+// ---- Tiles ----
+
+void LayeredCanvas::Tiles::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  columns_ = (width_ + kTile - 1) / kTile;
+  rows_ = (height_ + kTile - 1) / kTile;
+  marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+  count_ = 0;
+}
+
+void LayeredCanvas::Tiles::Mark(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom) return;
+  for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
+    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) {
+      std::uint8_t& tile = marked_[static_cast<std::size_t>(row) * columns_ + column];
+      count_ += tile == 0;
+      tile = 1;
+    }
+  }
+}
+
+void LayeredCanvas::Tiles::MarkAll() { Mark(0, 0, width_, height_); }
+
+void LayeredCanvas::Tiles::Clear() {
+  std::fill(marked_.begin(), marked_.end(), 0);
+  count_ = 0;
+}
+
+std::vector<QRect> LayeredCanvas::Tiles::Runs() const {
+  std::vector<QRect> runs;
+  for (int row = 0; row < rows_ && count_ > 0; ++row) {
+    const std::uint8_t* line = marked_.data() + static_cast<std::size_t>(row) * columns_;
+    for (int column = 0; column < columns_;) {
+      if (line[column] == 0) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns_ && line[column] != 0) ++column;
+      const int top = row * kTile;
+      runs.emplace_back(start * kTile, top, std::min(column * kTile, width_) - start * kTile,
+                        std::min(top + kTile, height_) - top);
+    }
+  }
+  return runs;
+}
+
+// ---- The canvas ----
+
+LayeredCanvas::LayeredCanvas(QImageCanvas& inner, QImage& image, QWidget* widget)
+    : inner_(inner), image_(image), widget_(widget) {}
+
+int LayeredCanvas::Width() const { return inner_.Width(); }
+int LayeredCanvas::Height() const { return inner_.Height(); }
+
+// The tiles follow the canvas's size, which its widget may change at any
+// time; a new size drops the background, which no longer fits.
+void LayeredCanvas::FollowSize() {
+  const QSize size(Width(), Height());
+  if (size == tilesSize_) return;
+  tilesSize_ = size;
+  drawnOver_.Resize(size.width(), size.height());
+  toRepaint_.Resize(size.width(), size.height());
+  background_ = QImage();
+}
+
+void LayeredCanvas::QueueRepaint() {
+  if (flushQueued_ || widget_.isNull() || toRepaint_.Empty()) return;
+  flushQueued_ = true;
+  QMetaObject::invokeMethod(
+      widget_, [this] { FlushRepaint(); }, Qt::QueuedConnection);
+}
+
+void LayeredCanvas::UseState() {
+  inner_.Pen = Pen;
+  inner_.Brush = Brush;
+  inner_.Font = Font;
+}
+
+void LayeredCanvas::Changed(int left, int top, int right, int bottom) {
+  FollowSize();
+  drawnOver_.Mark(left, top, right, bottom);
+  toRepaint_.Mark(left, top, right, bottom);
+  QueueRepaint();
+}
+
+void LayeredCanvas::ChangedAround(int left, int top, int right, int bottom, int margin) {
+  Changed(std::min(left, right) - margin, std::min(top, bottom) - margin, std::max(left, right) + margin + 1,
+          std::max(top, bottom) + margin + 1);
+}
+
+void LayeredCanvas::FillRect(int left, int top, int right, int bottom) {
+  UseState();
+  inner_.FillRect(left, top, right, bottom);
+  Changed(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+}
+
+void LayeredCanvas::MoveTo(int x, int y) {
+  UseState();
+  inner_.MoveTo(x, y);
+  penX_ = x;
+  penY_ = y;
+}
+
+void LayeredCanvas::LineTo(int x, int y) {
+  UseState();
+  inner_.LineTo(x, y);
+  ChangedAround(penX_, penY_, x, y, MarginFor(Pen));
+  penX_ = x;
+  penY_ = y;
+}
+
+void LayeredCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  UseState();
+  inner_.Ellipse(x1, y1, x2, y2);
+  ChangedAround(x1, y1, x2, y2, MarginFor(Pen));
+}
+
+void LayeredCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  UseState();
+  inner_.Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+  const EllipseShape e = EllipseInBox(x1, y1, x2, y2);
+  if (e.Empty()) return;
+  const double from = RayParameter(e, x3, y3);
+  const QRectF b = ArcBounds(e, from, CounterClockwiseSweep(from, RayParameter(e, x4, y4)));
+  const int m = MarginFor(Pen);
+  Changed(Floor(b.left()) - m, Floor(b.top()) - m, Ceil(b.right()) + m + 1, Ceil(b.bottom()) + m + 1);
+}
+
+// A text reaches at most a few font heights to the right and one down; the
+// chart's texts all belong to the grid.
+void LayeredCanvas::TextOut(int x, int y, const std::string& text) {
+  UseState();
+  inner_.TextOut(x, y, text);
+  const int size = std::clamp(Font.Size, 1, 750) * 2;
+  Changed(x - 2, y - 2, x + size * static_cast<int>(text.size() + 1), y + 2 * size);
+}
+
+void LayeredCanvas::Draw(int x, int y, const Bitmap& bitmap) {
+  UseState();
+  inner_.Draw(x, y, bitmap);
+  Changed(x, y, x + bitmap.Width, y + bitmap.Height);
+}
+
+void LayeredCanvas::KeepAsBackground() {
+  FollowSize();
+  if (image_.isNull()) return;
+  background_ = image_.copy();
+  drawnOver_.Clear();
+}
+
+bool LayeredCanvas::RestoreBackground() {
+  FollowSize();
+  if (background_.isNull() || background_.size() != image_.size() ||
+      background_.format() != image_.format() || background_.devicePixelRatio() != image_.devicePixelRatio())
+    return false;
+  const double ratio = image_.devicePixelRatio();
+  const int bytesPerPixel = image_.depth() / 8;
+  for (const QRect& r : drawnOver_.Runs()) {
+    // Runs are in the canvas's pixels; the image may hold more per pixel.
+    const int x0 = Floor(r.left() * ratio), x1 = std::min(Ceil((r.right() + 1) * ratio), image_.width());
+    const int y0 = Floor(r.top() * ratio), y1 = std::min(Ceil((r.bottom() + 1) * ratio), image_.height());
+    for (int y = y0; y < y1; ++y)
+      std::memcpy(image_.scanLine(y) + x0 * bytesPerPixel, background_.constScanLine(y) + x0 * bytesPerPixel,
+                  static_cast<std::size_t>(x1 - x0) * bytesPerPixel);
+    toRepaint_.Mark(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  }
+  drawnOver_.Clear();
+  QueueRepaint();
+  return true;
+}
+
+void LayeredCanvas::FlushRepaint() {
+  flushQueued_ = false;
+  if (widget_.isNull() || toRepaint_.Empty()) return;
+  const std::vector<QRect> runs = toRepaint_.Runs();
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
+  toRepaint_.Clear();
+  widget_->update(region);
+}

@@ -1,0 +1,103 @@
+// The layered chart canvas against drawing everything afresh: whatever the
+// evaluations drew before, the picture after each is the same, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <random>
+
+#include "platform/qt/LayeredCanvas.h"
+#include "platform/qt/QtCanvas.h"
+#include "presenter/Presenter.h"
+#include "support/FakeWindow.h"
+
+namespace {
+
+// A window whose chart is an image drawn through a canvas of either kind.
+struct ImageWindow {
+  explicit ImageWindow(int side, bool layered)
+      : image(side, side, QImage::Format_RGB32), plain(&image), layers(plain, image, nullptr) {
+    image.fill(Qt::white);
+    window.chartCanvas = layered ? static_cast<Canvas*>(&layers) : &plain;
+  }
+  QImage image;
+  QImageCanvas plain;
+  LayeredCanvas layers;
+  FakeWindow window;
+};
+
+Design RandomDesign(const Design& base, std::mt19937& random) {
+  std::uniform_int_distribution<int> kind(kNoElement, kParallelResistor);
+  std::uniform_real_distribution<double> unit(0, 1);
+  auto spread = [&](double low, double high) { return low * std::pow(high / low, unit(random)); };
+  Design d = base;
+  for (int p = 1; p <= 3; ++p) {
+    d.Kind(p) = static_cast<std::int16_t>(kind(random));
+    d.Value(p) = d.Kind(p) == kTransmissionLine ? unit(random) : spread(0.01, 1000);
+    d.LineZ0(p) = spread(10, 300);
+  }
+  d.loadRe = unit(random) < 0.1 ? 0 : spread(0.5, 5000);
+  d.loadIm = (unit(random) < 0.5 ? -1 : 1) * spread(0.1, 5000);
+  d.freqMHz = spread(1, 1000);
+  d.znorm = unit(random) < 0.1 ? 75 : 50;
+  return d;
+}
+
+TEST(LayeredCanvas, EveryEvaluationLooksAsIfDrawnAfresh) {
+  for (int side : {400, 1005}) {
+    SCOPED_TRACE(side);
+    ImageWindow layered(side, true), fresh(side, false);
+    Presenter a(layered.window), b(fresh.window);
+    a.LoadPictureClick();
+    b.LoadPictureClick();
+    std::mt19937 random(20240611u + static_cast<unsigned>(side));
+    for (int step = 0; step < 300; ++step) {
+      const Design d = RandomDesign(a.CurrentDesign(), random);
+      a.CommitDesign(d, "test", Presenter::Shown::kNotYet);
+      b.CommitDesign(d, "test", Presenter::Shown::kNotYet);
+      try {
+        a.EvaluateNetwork();
+      } catch (const std::exception&) {
+      }
+      try {
+        b.EvaluateNetwork();
+      } catch (const std::exception&) {
+      }
+      ASSERT_EQ(layered.image, fresh.image) << "step " << step;
+    }
+  }
+}
+
+// The widget is asked to repaint what changed, not the whole box.
+TEST(LayeredCanvas, RepaintsOnlyWhatChanged) {
+  QWidget box;
+  box.resize(400, 400);
+  QImage image(400, 400, QImage::Format_RGB32);
+  QImageCanvas plain(&image);
+  LayeredCanvas canvas(plain, image, &box);
+  canvas.Brush.SetColor(clWhite);
+  canvas.FillRect(0, 0, 400, 400);
+  canvas.KeepAsBackground();
+  canvas.FlushRepaint();
+  canvas.Pen.Color = clRed;
+  canvas.MoveTo(100, 100);
+  canvas.LineTo(110, 104);
+  EXPECT_EQ(image.pixel(105, 102) & 0xFFFFFFu, clRed);
+  ASSERT_TRUE(canvas.RestoreBackground());
+  EXPECT_EQ(image.pixel(105, 102) & 0xFFFFFFu, clWhite);
+  // Nothing drawn since: nothing to put back, and the kept picture still fits.
+  EXPECT_TRUE(canvas.RestoreBackground());
+}
+
+TEST(LayeredCanvas, NewSizeDropsTheBackground) {
+  QImage image(200, 200, QImage::Format_RGB32);
+  QImageCanvas plain(&image);
+  LayeredCanvas canvas(plain, image, nullptr);
+  EXPECT_FALSE(canvas.RestoreBackground());
+  canvas.KeepAsBackground();
+  EXPECT_TRUE(canvas.RestoreBackground());
+  image = QImage(300, 300, QImage::Format_RGB32);
+  EXPECT_FALSE(canvas.RestoreBackground());
+}
+
+}  // namespace
