@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 
+#include "platform/qt/LayeredCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "presenter/Presenter.h"
 #include "support/FakeWindow.h"
@@ -11,13 +12,18 @@
 constexpr int kBenchChartSide = 1005;
 
 // A fake window whose chart is an image of that size, drawn by the program's
-// image canvas; dialogs answer like Cancel.
+// image canvas, with layers as the window has them (or without); dialogs
+// answer like Cancel.
 struct BenchWindow {
-  BenchWindow() : image(kBenchChartSide, kBenchChartSide, QImage::Format_RGB32), canvas(&image) {
-    window.chartCanvas = &canvas;
+  explicit BenchWindow(bool layered = true)
+      : image(kBenchChartSide, kBenchChartSide, QImage::Format_RGB32),
+        canvas(&image),
+        layers(canvas, image, nullptr) {
+    window.chartCanvas = layered ? static_cast<Canvas*>(&layers) : &canvas;
   }
   QImage image;
   QImageCanvas canvas;
+  LayeredCanvas layers;
   FakeWindow window;
 };
 

@@ -1,0 +1,153 @@
+// The frequency bar and the mouse on the real main window, end to end: from
+// the event to the moment the changed widgets have been painted (their paint
+// events have run and the window's backing store has been flushed to the X
+// server). Not included: the X server's own delivery of input and display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "BenchDisplay.h"
+#include "BenchWindow.h"
+#include "FillFloor.h"
+#include "app/Vorlekabt.h"
+#include "app/Vorlekun.h"
+#include "platform/qt/PaintBox.h"
+
+namespace {
+
+// Runs the event loop until `done` or a second has passed; false on timeout.
+bool ProcessUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 1000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  return true;
+}
+
+// Counts the paint events a widget receives.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// The program's two forms as main() makes them, the main window shown
+// maximized on the bench's screen with the benchmark ladder evaluated.
+class OnScreen {
+ public:
+  OnScreen() {
+    form = new TForm1;
+    AboutBox = new TAboutBox;
+    form->ShowAtStartUp();
+    ready = ProcessUntil([this] {
+      return form->isActiveWindow() && form->windowHandle() != nullptr && form->windowHandle()->isExposed();
+    });
+    Design d = form->presenter().CurrentDesign();
+    d.ladder = BenchLadder();
+    d.loadRe = 10;
+    d.loadIm = -20;
+    form->presenter().CommitDesign(d, "bench");
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  }
+  ~OnScreen() {
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete form;
+  }
+  OnScreen(const OnScreen&) = delete;
+  OnScreen& operator=(const OnScreen&) = delete;
+
+  TForm1* form = nullptr;
+  bool ready = false;
+};
+
+bool Prepared(benchmark::State& state, const OnScreen& screen) {
+  if (!EndToEndAvailable()) {
+    state.SkipWithError(EndToEndUnavailableReason().c_str());
+    return false;
+  }
+  if (!screen.ready) state.SkipWithError("the main window never became active and exposed");
+  if (screen.form->SmithPbox->width() != kBenchChartSide)
+    state.SkipWithError("the chart box is not 1005 pixels wide on this screen");
+  return screen.ready && screen.form->SmithPbox->width() == kBenchChartSide;
+}
+
+// One step of the frequency bar's arrow, back and forth between 90 and 110 %:
+// the evaluation, the readouts and the frequency text, the chart's changed
+// tiles and the fields painted.
+void BM_FrequencyBarStepOnScreen(benchmark::State& state) {
+  OnScreen screen;
+  if (!Prepared(state, screen)) return;
+  QScrollBar* bar = screen.form->ScrollBar1;
+  PaintWatch chart(screen.form->SmithPbox);
+  int direction = 1;
+  const FillRatio ratio;
+  for (auto _ : state) {
+    if (bar->value() >= 110) direction = -1;
+    if (bar->value() <= 90) direction = 1;
+    const int before = chart.paints;
+    bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                     : QAbstractSlider::SliderSingleStepSub);
+    if (!ProcessUntil([&] { return chart.paints > before; })) {
+      state.SkipWithError("the chart was not painted after a step");
+      break;
+    }
+  }
+  ratio.Report(state);
+}
+BENCHMARK(BM_FrequencyBarStepOnScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+// A move over the chart with element 2 selected: the readout's two texts and
+// the rows' four colours, and the fields painted. The moves follow a spiral
+// from the centre out past the rim, so both texts change at every move.
+void BM_ChartMouseMoveOnScreen(benchmark::State& state) {
+  OnScreen screen;
+  if (!Prepared(state, screen)) return;
+  TForm1* form = screen.form;
+  form->Edit2->setFocus();
+  const ChartGeometry g = form->presenter().Chart();
+  std::vector<QPoint> path;
+  for (int i = 0; i < 256; ++i) {
+    const double r = 1.05 * g.radius * (i + 1) / 256, angle = 0.37 * i;
+    path.emplace_back(g.centerX + int(std::lround(r * std::cos(angle))),
+                      g.centerY + int(std::lround(r * std::sin(angle))));
+  }
+  PaintWatch readout(form->MuisPosEdit), rho(form->RhoEdit);
+  std::size_t i = 0;
+  const FillRatio ratio;
+  for (auto _ : state) {
+    const QPoint at = path[i++ % path.size()];
+    const int before = readout.paints + rho.paints;
+    QMouseEvent move(QEvent::MouseMove, at, form->SmithPbox->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form->SmithPbox, &move);
+    // A move that changes neither text paints nothing; a few passes of the
+    // loop are then all there is to wait for.
+    int passes = 0;
+    ProcessUntil([&] { return readout.paints + rho.paints > before || ++passes > 20; });
+  }
+  ratio.Report(state);
+}
+BENCHMARK(BM_ChartMouseMoveOnScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+}  // namespace
