@@ -1,0 +1,69 @@
+// Z_in of ladders by Vorlek's sweep, for the comparison with scikit-rf. Reads
+// cases from standard input, each as the lines
+//   fo <MHz>
+//   band <start MHz> <stop MHz> <points>
+//   load <re> <im>
+//   element <kind> <value> <line Z0>     (three times, position 1 first)
+//   end
+// and writes one line per frequency: "<Hz> <re> <im>", or "<Hz> none".
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "rf/Evaluate.h"
+#include "rf/Sweep.h"
+
+namespace {
+
+struct Case {
+  double foMHz = 100;
+  Band band;
+  std::complex<double> load;
+  Ladder ladder;
+};
+
+void Print(const Case& c) {
+  const auto z = Sweep(c.ladder, ConstantLoad(c.load), c.band, AngularFrequencyOf(c.foMHz));
+  for (int i = 0; i < c.band.points; ++i) {
+    const double hz = c.band.FrequencyMHz(i) * 1e6;
+    if (z[i])
+      std::printf("%.17g %.17g %.17g\n", hz, z[i]->real(), z[i]->imag());
+    else
+      std::printf("%.17g none\n", hz);
+  }
+}
+
+}  // namespace
+
+int main() {
+  Case c;
+  int position = 1;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::istringstream words(line);
+    std::string key;
+    words >> key;
+    if (key == "fo") {
+      words >> c.foMHz;
+    } else if (key == "band") {
+      words >> c.band.startMHz >> c.band.stopMHz >> c.band.points;
+    } else if (key == "load") {
+      double re = 0, im = 0;
+      words >> re >> im;
+      c.load = {re, im};
+    } else if (key == "element" && position <= 3) {
+      double value = 0, z0 = 0;
+      Element& e = c.ladder.At(position++);
+      words >> e.kind >> value >> z0;
+      e.value = value;
+      e.lineZ0 = z0;
+    } else if (key == "end") {
+      Print(c);
+      std::printf("end\n");
+      c = Case{};
+      position = 1;
+    }
+  }
+  return 0;
+}
