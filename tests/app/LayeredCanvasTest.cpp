@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <random>
 
+#include "platform/qt/KeptBackground.h"
 #include "platform/qt/LayeredCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "presenter/Presenter.h"
@@ -98,6 +99,24 @@ TEST(LayeredCanvas, NewSizeDropsTheBackground) {
   EXPECT_TRUE(canvas.RestoreBackground());
   image = QImage(300, 300, QImage::Format_RGB32);
   EXPECT_FALSE(canvas.RestoreBackground());
+}
+
+// A picture that is mostly one colour keeps only its other tiles, and every
+// tile comes back exactly, whatever was drawn over it.
+TEST(KeptBackground, KeepsLittleOfAMostlyWhitePictureAndPutsItAllBack) {
+  QImage grid(1005, 1005, QImage::Format_RGB32);
+  grid.fill(Qt::white);
+  for (int x = 0; x < 1005; ++x) grid.setPixel(x, 500, 0xFF000000u);
+  for (int y = 0; y < 1005; y += 7) grid.setPixel(y % 1005, y, 0xFFFF00FFu);
+  KeptBackground kept;
+  kept.Keep(grid, 16);
+  ASSERT_TRUE(kept.Fits(grid));
+  EXPECT_LT(kept.Bytes(), std::size_t(grid.sizeInBytes()) / 8);
+  QImage scribbled = grid;
+  scribbled.fill(Qt::red);
+  for (int row = 0; row < 63; ++row) kept.Restore(scribbled, row, 0, 63);
+  EXPECT_EQ(scribbled, grid);
+  EXPECT_FALSE(kept.Fits(QImage(1005, 1004, QImage::Format_RGB32)));
 }
 
 }  // namespace

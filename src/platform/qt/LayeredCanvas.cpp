@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "platform/qt/ArcClip.h"
@@ -47,6 +46,7 @@ void LayeredCanvas::Tiles::Resize(int width, int height) {
   columns_ = (width_ + kTile - 1) / kTile;
   rows_ = (height_ + kTile - 1) / kTile;
   marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+  rowCounts_.assign(static_cast<std::size_t>(rows_), 0);
   count_ = 0;
 }
 
@@ -60,6 +60,7 @@ void LayeredCanvas::Tiles::Mark(int left, int top, int right, int bottom) {
     for (int column = left / kTile; column <= (right - 1) / kTile; ++column) {
       std::uint8_t& tile = marked_[static_cast<std::size_t>(row) * columns_ + column];
       count_ += tile == 0;
+      rowCounts_[row] += tile == 0;
       tile = 1;
     }
   }
@@ -67,28 +68,49 @@ void LayeredCanvas::Tiles::Mark(int left, int top, int right, int bottom) {
 
 void LayeredCanvas::Tiles::MarkAll() { Mark(0, 0, width_, height_); }
 
+void LayeredCanvas::Tiles::Mark(const Run& run) {
+  std::uint8_t* line = marked_.data() + static_cast<std::size_t>(run.row) * columns_;
+  for (int column = run.first; column < run.last; ++column) {
+    count_ += line[column] == 0;
+    rowCounts_[run.row] += line[column] == 0;
+    line[column] = 1;
+  }
+}
+
 void LayeredCanvas::Tiles::Clear() {
+  if (count_ == 0) return;
   std::fill(marked_.begin(), marked_.end(), 0);
+  std::fill(rowCounts_.begin(), rowCounts_.end(), 0);
   count_ = 0;
 }
 
-std::vector<QRect> LayeredCanvas::Tiles::Runs() const {
-  std::vector<QRect> runs;
+std::vector<LayeredCanvas::Tiles::Run> LayeredCanvas::Tiles::Runs() const {
+  std::vector<Run> runs;
   for (int row = 0; row < rows_ && count_ > 0; ++row) {
+    if (rowCounts_[row] == 0) continue;
     const std::uint8_t* line = marked_.data() + static_cast<std::size_t>(row) * columns_;
     for (int column = 0; column < columns_;) {
       if (line[column] == 0) {
         ++column;
         continue;
       }
-      const int start = column;
+      const int first = column;
       while (column < columns_ && line[column] != 0) ++column;
-      const int top = row * kTile;
-      runs.emplace_back(start * kTile, top, std::min(column * kTile, width_) - start * kTile,
-                        std::min(top + kTile, height_) - top);
+      runs.push_back({row, first, column});
     }
   }
   return runs;
+}
+
+QRect LayeredCanvas::Tiles::RectangleOf(const Run& r) const {
+  const int left = r.first * kTile, top = r.row * kTile;
+  return {left, top, std::min(r.last * kTile, width_) - left, std::min(top + kTile, height_) - top};
+}
+
+std::vector<QRect> LayeredCanvas::Tiles::Rectangles() const {
+  std::vector<QRect> rectangles;
+  for (const Run& r : Runs()) rectangles.push_back(RectangleOf(r));
+  return rectangles;
 }
 
 // ---- The canvas ----
@@ -107,7 +129,7 @@ void LayeredCanvas::FollowSize() {
   tilesSize_ = size;
   drawnOver_.Resize(size.width(), size.height());
   toRepaint_.Resize(size.width(), size.height());
-  background_ = QImage();
+  background_.Drop();
 }
 
 void LayeredCanvas::QueueRepaint() {
@@ -190,26 +212,16 @@ void LayeredCanvas::Draw(int x, int y, const Bitmap& bitmap) {
 
 void LayeredCanvas::KeepAsBackground() {
   FollowSize();
-  if (image_.isNull()) return;
-  background_ = image_.copy();
+  background_.Keep(image_, kTile);
   drawnOver_.Clear();
 }
 
 bool LayeredCanvas::RestoreBackground() {
   FollowSize();
-  if (background_.isNull() || background_.size() != image_.size() ||
-      background_.format() != image_.format() || background_.devicePixelRatio() != image_.devicePixelRatio())
-    return false;
-  const double ratio = image_.devicePixelRatio();
-  const int bytesPerPixel = image_.depth() / 8;
-  for (const QRect& r : drawnOver_.Runs()) {
-    // Runs are in the canvas's pixels; the image may hold more per pixel.
-    const int x0 = Floor(r.left() * ratio), x1 = std::min(Ceil((r.right() + 1) * ratio), image_.width());
-    const int y0 = Floor(r.top() * ratio), y1 = std::min(Ceil((r.bottom() + 1) * ratio), image_.height());
-    for (int y = y0; y < y1; ++y)
-      std::memcpy(image_.scanLine(y) + x0 * bytesPerPixel, background_.constScanLine(y) + x0 * bytesPerPixel,
-                  static_cast<std::size_t>(x1 - x0) * bytesPerPixel);
-    toRepaint_.Mark(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  if (!background_.Fits(image_)) return false;
+  for (const Tiles::Run& r : drawnOver_.Runs()) {
+    background_.Restore(image_, r.row, r.first, r.last);
+    toRepaint_.Mark(r);
   }
   drawnOver_.Clear();
   QueueRepaint();
@@ -219,7 +231,7 @@ bool LayeredCanvas::RestoreBackground() {
 void LayeredCanvas::FlushRepaint() {
   flushQueued_ = false;
   if (widget_.isNull() || toRepaint_.Empty()) return;
-  const std::vector<QRect> runs = toRepaint_.Runs();
+  const std::vector<QRect> runs = toRepaint_.Rectangles();
   QRegion region;
   region.setRects(runs.data(), static_cast<int>(runs.size()));
   toRepaint_.Clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/KeptBackground.h"
 #include "platform/qt/QtCanvas.h"
 
 // The image canvas of a paint box with layers. It draws through the box's own
@@ -45,13 +46,21 @@ class LayeredCanvas : public Canvas {
     void MarkAll();
     void Clear();
     bool Empty() const { return count_ == 0; }
-    // The marked tiles as rectangles in pixels, one per run of a row, in rows
-    // from the top: a region's banded form.
-    std::vector<QRect> Runs() const;
+    // A run of marked tiles in one tile row: columns first .. last - 1.
+    struct Run {
+      int row, first, last;
+    };
+    std::vector<Run> Runs() const;
+    // The runs as rectangles in pixels, in rows from the top: a region's
+    // banded form.
+    std::vector<QRect> Rectangles() const;
+    QRect RectangleOf(const Run& run) const;
+    void Mark(const Run& run);
 
    private:
     int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
     std::vector<std::uint8_t> marked_;
+    std::vector<int> rowCounts_;  // marked tiles in each row
     int count_ = 0;
   };
 
@@ -64,7 +73,7 @@ class LayeredCanvas : public Canvas {
   QImageCanvas& inner_;
   QImage& image_;
   QPointer<QWidget> widget_;
-  QImage background_;
+  KeptBackground background_;
   QSize tilesSize_;
   Tiles drawnOver_;  // since the background was kept or restored
   Tiles toRepaint_;  // since the last repaint asked for
