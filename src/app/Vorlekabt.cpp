@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ProgramIcon.h"
+#include "app/Version.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -86,7 +87,9 @@ void AddPicture(QWidget* panel) {
 
 void AddTexts(QWidget* panel) {
   AddLabel(panel, "ProductName", QStringLiteral("Vorlek"), {88, 16, 43, 13});
-  AddLabel(panel, "Version", QStringLiteral("Versie 1.0 (december 2026)"), {88, 40, 136, 13});
+  AddLabel(panel, "Version",
+           QStringLiteral("Versie %1 (%2)").arg(QLatin1String(kVersionNumber), QLatin1String(kReleaseMonth)),
+           {88, 40, 136, 13});
   AddLabel(panel, "AuthorLine", QStringLiteral("Het Vorlek-project"), {8, 80, 241, 13}, Qt::AlignCenter);
   auto* rule = AddLabel(panel, "Comments", QString(66, QLatin1Char('-')), {12, 96, 265, 13});
   rule->setWordWrap(true);

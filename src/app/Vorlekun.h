@@ -39,6 +39,10 @@ class TForm1 : public QMainWindow, public FormView {
   // manager.
   void ShowAtStartUp();
 
+  // Opens this schema right after the reset of the first activation, as
+  // "&Openen" does with the same messages, only without its dialog.
+  void OpenAtStartUp(const std::string& path);
+
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
 
@@ -137,6 +141,7 @@ class TForm1 : public QMainWindow, public FormView {
   void Run(const std::function<void()>& handler);
   void RequestRepaint();
   void FirstActivation();
+  void OpenStartUpFile();
   void ValueEditKey(int position, QKeyEvent* key);
   void ValueEditFocus(int position, QEvent* event);
   void Scrolled();
@@ -152,6 +157,8 @@ class TForm1 : public QMainWindow, public FormView {
   QWidget* client_ = nullptr;
   QObject* watchedWindow_ = nullptr;
   std::string openDialogName_;
+  std::string startUpFile_;
+  std::string openDialogAnswer_;  // given instead of showing the open dialog
   bool activated_ = false;
   bool repaintQueued_ = false;
   bool painting_ = false;
