@@ -98,3 +98,10 @@ wait_for_window() {  # wait_for_window <grep -E pattern> <seconds>
 
 # The main window's title: the start-up caption or "Vorlek" after the reset.
 MAIN_WINDOW='"Vorlek( \(Een Impedantie Aanpasprogramma\))?"'
+
+# Installs the build into $WORK_DIR/prefix; PREFIX is that folder.
+install_build() {  # install_build <cmake> <build folder>
+  PREFIX="$WORK_DIR/prefix"
+  "$1" --install "$2" --prefix "$PREFIX" >"$WORK_DIR/install.log" 2>&1 ||
+    { cat "$WORK_DIR/install.log"; fail "cmake --install failed"; }
+}
