@@ -191,6 +191,11 @@ bool TForm1::event(QEvent* e) {
     case QEvent::WinIdChange:
       WatchWindow();
       break;
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+      WatchRestore(e);
+      break;
     default:
       break;
   }
@@ -203,7 +208,9 @@ void TForm1::FirstActivation() {
   activated_ = true;
   NieuwClick();
   // Queued behind the reset's repaint, so that the file opens into a drawn window.
-  if (!startUpFile_.empty()) QMetaObject::invokeMethod(this, [this] { OpenStartUpFile(); }, Qt::QueuedConnection);
+  if (!startUpFile_.empty())
+    QMetaObject::invokeMethod(
+        this, [this] { OpenStartUpFile(); }, Qt::QueuedConnection);
 }
 
 void TForm1::OpenAtStartUp(const std::string& path) { startUpFile_ = path; }
@@ -220,7 +227,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return false;
   }
   if (watched == client_) {
-    if (e->type() == QEvent::Resize) AlignComponents();
+    if (e->type() == QEvent::Resize) FollowClientSize();
     return false;
   }
   if (watched == ScrollBar1 && e->type() == QEvent::KeyPress) return ScrollBarKey(static_cast<QKeyEvent*>(e));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
@@ -134,8 +135,10 @@ class TForm1 : public QMainWindow, public FormView {
   void ConnectMouse();
   void ConnectScrollBar();
   void WatchWindow();
-  // Keeps the right-aligned schematic and the bottom-aligned panel in place.
-  void AlignComponents();
+  // Lays the client area out for its size (VorlekunLayout.cpp).
+  void FollowClientSize();
+  void WatchRestore(QEvent* event);
+  void FitRestoredWindow();
 
   // Runs one handler under the default error handler.
   void Run(const std::function<void()>& handler);
@@ -164,6 +167,10 @@ class TForm1 : public QMainWindow, public FormView {
   bool painting_ = false;
   bool paintFailureShown_ = false;
   bool closeQueryOpen_ = false;
+  // How long after leaving the maximized state the window's place is watched.
+  static constexpr int kRestoreWatchMs = 2000;
+  QElapsedTimer restoreWatch_;
+  bool fitQueued_ = false;
 
   VorlekModule module_;
 };

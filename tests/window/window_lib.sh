@@ -35,6 +35,15 @@ trap cleanup EXIT
 
 WORK_DIR="$(mktemp -d)"
 
+# The arguments of a screenshot test: the program, the screenshot checker and
+# the screenshot to write; sets vorlek, checker and shot.
+screenshot_test_arguments() {  # screenshot_test_arguments <vorlek> <checker> <screenshot.png>
+  vorlek="$1" checker="$2" shot="$3"
+  [ -x "$vorlek" ] || fail "$vorlek is not built"
+  [ -x "$checker" ] || fail "$checker is not built"
+  need import imagemagick
+}
+
 # Starts a bare X server of 1280 x 1024 pixels at 24 bits on a free display
 # and sets DISPLAY. Xvfb picks the display itself, so parallel tests never race.
 start_xvfb() {
