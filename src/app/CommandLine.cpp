@@ -13,18 +13,25 @@ namespace {
 constexpr int kExitUsage = 2;
 
 // One option: its names, whether a value follows it (as the next argument or
-// after "="), what it does, and its line in the usage text (none for Qt's).
+// after "="), what it does (giving the Dutch message for a value it cannot
+// take, or nothing), and its line in the usage text (none for Qt's).
 struct Option {
   const char* longName;
   const char* shortName;
   bool takesValue;
-  void (*apply)(CommandLine& line, const std::string& value);
+  std::string (*apply)(CommandLine& line, const std::string& value);
   const char* usage;
 };
 
-void AskHelp(CommandLine& line, const std::string&) { line.action = CommandLine::Action::Help; }
-void AskVersion(CommandLine& line, const std::string&) { line.action = CommandLine::Action::Version; }
-void LeaveToQt(CommandLine&, const std::string&) {}
+std::string AskHelp(CommandLine& line, const std::string&) {
+  line.action = CommandLine::Action::Help;
+  return {};
+}
+std::string AskVersion(CommandLine& line, const std::string&) {
+  line.action = CommandLine::Action::Version;
+  return {};
+}
+std::string LeaveToQt(CommandLine&, const std::string&) { return {}; }
 
 // The program's own options, then those of Qt that take a value, then those
 // of Qt that take none; Qt accepts its options with one dash or two.
@@ -98,7 +105,11 @@ bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
     }
     value = argv[++i];
   }
-  option->apply(line, value);
+  const std::string error = option->apply(line, value);
+  if (!error.empty()) {
+    line = Wrong(error);
+    return false;
+  }
   return true;
 }
 
