@@ -66,7 +66,10 @@ std::string UnknownOption(std::string_view token) {
 std::string OptionTwice(const char* what) { return std::string("de optieregel noemt twee keer een ") + what; }
 
 std::string UnsupportedParameter(std::string_view token) {
-  return Shown(token) + "-parameters kan Vorlek niet als belasting gebruiken, alleen S-, Y- en Z-parameters";
+  std::string name = Shown(token);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name + "-parameters kan Vorlek niet als belasting gebruiken, alleen S-, Y- en Z-parameters";
 }
 
 std::string OptionAfterData() { return "de optieregel hoort voor de meetwaarden te staan"; }
@@ -84,11 +87,11 @@ std::string ReferenceNotPositive(std::string_view token) {
 
 std::string ReferenceCount(int expected, int found) {
   return "er horen hier " + Count(expected, "referentie-impedantie", "referentie-impedanties") +
-         ", een per poort, maar er staan " + IntToStr(found) + " getallen";
+         " (een per poort), gevonden: " + IntToStr(found);
 }
 
 std::string OptionReferenceCount(int found) {
-  return "na R hoort een enkele referentie-impedantie, maar er staan " + IntToStr(found) +
+  return "na R hoort een enkele referentie-impedantie, gevonden: " + IntToStr(found) +
          " getallen (een complexe referentie of een referentie per poort wordt hier niet ondersteund)";
 }
 
