@@ -12,6 +12,9 @@ constexpr double kSameFrequency = 1e-12;
 
 bool IsFinite(std::complex<double> v) { return std::isfinite(v.real()) && std::isfinite(v.imag()); }
 
+// Whether hz counts as the measured frequency f (at least 0).
+bool Same(double hz, double f) { return std::abs(hz - f) <= kSameFrequency * f; }
+
 void Require(bool condition, const char* what) {
   if (!condition) throw std::invalid_argument(std::string("MeasuredLoad: ") + what);
 }
@@ -32,17 +35,15 @@ MeasuredLoad::MeasuredLoad(const TouchstoneNetwork& network)
 }
 
 bool MeasuredLoad::Covers(double hz) const {
-  const double slack = kSameFrequency * std::abs(hz);
-  return hz >= LowestHz() - slack && hz <= HighestHz() + slack;
+  return (hz >= LowestHz() && hz <= HighestHz()) || Same(hz, LowestHz()) || Same(hz, HighestHz());
 }
 
 std::optional<std::complex<double>> MeasuredLoad::ReflectionAt(double hz) const {
   if (!Covers(hz)) return std::nullopt;  // also NaN
   const auto above = std::lower_bound(frequencyHz_.begin(), frequencyHz_.end(), hz);
   const std::size_t upper = static_cast<std::size_t>(above - frequencyHz_.begin());
-  const double slack = kSameFrequency * std::abs(hz);
-  if (upper < frequencyHz_.size() && frequencyHz_[upper] - hz <= slack) return s11_[upper];
-  if (upper > 0 && hz - frequencyHz_[upper - 1] <= slack) return s11_[upper - 1];
+  if (upper < frequencyHz_.size() && Same(hz, frequencyHz_[upper])) return s11_[upper];
+  if (upper > 0 && Same(hz, frequencyHz_[upper - 1])) return s11_[upper - 1];
   // Strictly between two measured frequencies.
   const std::size_t lower = upper - 1;
   const double t = (hz - frequencyHz_[lower]) / (frequencyHz_[upper] - frequencyHz_[lower]);
