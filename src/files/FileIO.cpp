@@ -215,6 +215,7 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     file.failure = ReadFailure::kTooLarge;
   if (file.failure != ReadFailure::kNone) return file;
   // One byte more than allowed tells a file that grew since fstat.
+  file.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
   if (!ReadUpTo(fd.get(), maxBytes + 1, file.bytes)) {
     file.failure = ReadFailure::kCannotRead;
     file.error = errno;

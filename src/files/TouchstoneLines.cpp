@@ -27,8 +27,8 @@ TouchstoneLines::TouchstoneLines(std::string_view text) : text_(text) {
 bool TouchstoneLines::Next(TouchstoneLine& line) {
   // The first line exists even in an empty text; later ones need a byte.
   if (number_ > 0 && position_ >= text_.size()) return false;
-  const std::size_t end = text_.find_first_of("\r\n", position_);
-  const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+  std::size_t stop = position_;
+  while (stop < text_.size() && text_[stop] != '\n' && text_[stop] != '\r') ++stop;
   std::string_view raw = text_.substr(position_, stop - position_);
   position_ = stop;
   if (position_ < text_.size()) position_ += text_.compare(position_, 2, "\r\n") == 0 ? 2 : 1;
