@@ -10,6 +10,17 @@
 // neighbouring measured frequencies, exactly the measured value at a measured
 // frequency, and no value at all outside the range. Frequencies in Hz.
 //
+// Use:
+//   const TouchstoneResult read = ReadTouchstoneFile(path);  // files/TouchstoneFile.h
+//   if (const auto* refusal = std::get_if<TouchstoneRefusal>(&read)) {
+//     ... show refusal->message, keep the typed load ...
+//   } else {
+//     const MeasuredLoad load(std::get<TouchstoneNetwork>(read));
+//     const auto z = load.ImpedanceAt(freqMHz * 1e6);  // none: outside the measured range
+//   }
+// The values are plain doubles: an impedance near an open circuit may lie
+// beyond the range of Real, so convert with care.
+//
 // A frequency within a relative 1e-12 of a measured one counts as that one,
 // so that the rounding of a conversion (MHz to Hz) neither moves the value
 // nor drops the end points out of the range.

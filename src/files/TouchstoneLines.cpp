@@ -70,7 +70,7 @@ bool LooksComplex(std::string_view word) {
   bool marker = false;
   for (char c : word) {
     digit = digit || (c >= '0' && c <= '9');
-    marker = marker || c == 'j' || c == 'J' || c == 'i' || c == 'I' || c == '(' || c == ',';
+    marker = marker || c == 'j' || c == 'J' || c == 'i' || c == 'I' || c == '(';
   }
   return digit && marker && !TouchstoneNumber(word);
 }

@@ -43,5 +43,5 @@ std::optional<double> TouchstoneNumber(std::string_view word);
 std::optional<double> ScaledTouchstoneNumber(std::string_view word, int shift);
 
 // Whether a word that is no number reads as a complex value ("50+j10",
-// "(50,10)", "25-5i").
+// "(50,10)", "25-5i"); a decimal comma alone ("1,5") does not.
 bool LooksComplex(std::string_view word);

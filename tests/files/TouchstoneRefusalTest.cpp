@@ -31,6 +31,7 @@ const Refused kRefused[] = {
     {"R not a number", "# MHz S RI R abc\n" + kTwoPoints, 1, 1, "\"abc\" is geen getal"},
     {"complex R", "# MHz S RI R 50+j10\n" + kTwoPoints, 1, 1, "50+j10 is complex"},
     {"complex R in brackets", "# GHz S RI R (50+50j)\n" + kTwoPoints, 1, 1, "is complex"},
+    {"R with a decimal comma", "# MHz S RI R 1,5\n" + kTwoPoints, 1, 1, "\"1,5\" is geen getal"},
     {"two numbers after R", "# MHz S RI R 50 10\n" + kTwoPoints, 2, 1, "na R hoort een enkele"},
     {"R zero", "# MHz S RI R 0\n" + kTwoPoints, 1, 1, "0 is niet groter dan 0 ohm"},
     {"R negative", "# MHz S RI R -50\n" + kTwoPoints, 1, 1, "-50 is niet groter dan 0 ohm"},
