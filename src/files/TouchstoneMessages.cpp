@@ -27,9 +27,18 @@ std::string Shown(std::string_view token) {
   return text;
 }
 
-std::string Quoted(std::string_view token) { return "\"" + Shown(token) + "\""; }
+// Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, its bug
+// 105329) on a short literal plus a temporary string.
+std::string Enclosed(char open, std::string_view token, char close) {
+  std::string text(1, open);
+  text += Shown(token);
+  text += close;
+  return text;
+}
 
-std::string Bracketed(std::string_view keyword) { return "[" + Shown(keyword) + "]"; }
+std::string Quoted(std::string_view token) { return Enclosed('"', token, '"'); }
+
+std::string Bracketed(std::string_view keyword) { return Enclosed('[', keyword, ']'); }
 
 std::string Count(long long n, const char* one, const char* many) {
   return IntToStr(n) + " " + (n == 1 ? one : many);
