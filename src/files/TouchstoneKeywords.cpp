@@ -37,8 +37,6 @@ std::string KeywordName(std::string_view spelled) {
   return name;
 }
 
-bool EqualsIgnoringCase(std::string_view word, const char* lower) { return KeywordName(word) == lower; }
-
 }  // namespace
 
 void TouchstoneKeywords::Refuse(const std::string& reason) const { throw TouchstoneRefused{line_, reason}; }
@@ -89,40 +87,48 @@ void TouchstoneKeywords::ApplyHeaderKeyword(const std::string& name, std::string
   if (section_ != TouchstoneSection::kHeader) Refuse(text::KeywordMisplaced(spelled));
   if (name == "reference") return ApplyReference(arguments);
   if (name == "mixed-mode order") Refuse(text::MixedModeUnsupported());
-  const bool takesValue = name != "begin information" && name != "network data";
-  if (takesValue && arguments.empty()) Refuse(text::KeywordValueMissing(spelled));
-  if (arguments.size() > (takesValue ? 1u : 0u)) Refuse(text::KeywordValue(spelled, arguments.back()));
-  const std::string_view value = takesValue ? arguments[0] : std::string_view();
-  // Zero for a value that is no number: no count is valid below 1.
-  const int count = takesValue ? ScanInt(value).value_or(0) : 0;
-  const bool positive = count > 0;
-  if (name == "number of ports") {
-    if (!positive) Refuse(text::KeywordValue(spelled, value));
-    if (count > 2) Refuse(text::TooManyPorts(count));
-    ports_ = count;
-  } else if (name == "number of frequencies" || name == "number of noise frequencies") {
-    if (!positive) Refuse(text::KeywordValue(spelled, value));
-    if (name == "number of frequencies") declaredFrequencies_ = count;
-  } else if (name == "two-port data order") {
-    if (!EqualsIgnoringCase(value, "12_21") && !EqualsIgnoringCase(value, "21_12"))
-      Refuse(text::KeywordValue(spelled, value));
-    order21_12_ = EqualsIgnoringCase(value, "21_12");
+  if (name == "begin information" || name == "network data") {
+    if (!arguments.empty()) Refuse(text::KeywordValue(spelled, arguments[0]));
+    if (name == "network data") return StartNetworkData();
+    section_ = TouchstoneSection::kInformation;
+    return;
+  }
+  if (arguments.empty()) Refuse(text::KeywordValueMissing(spelled));
+  if (arguments.size() > 1) Refuse(text::KeywordValue(spelled, arguments[1]));
+  ApplyValue(name, spelled, arguments[0]);
+}
+
+void TouchstoneKeywords::ApplyValue(const std::string& name, std::string_view spelled,
+                                    std::string_view value) {
+  const std::string word = KeywordName(value);
+  if (name == "two-port data order") {
+    if (word != "12_21" && word != "21_12") Refuse(text::KeywordValue(spelled, value));
+    order21_12_ = word == "21_12";
   } else if (name == "matrix format") {
-    if (EqualsIgnoringCase(value, "full"))
+    if (word == "full")
       matrixFormat_ = MatrixFormat::kFull;
-    else if (EqualsIgnoringCase(value, "lower"))
+    else if (word == "lower")
       matrixFormat_ = MatrixFormat::kLower;
-    else if (EqualsIgnoringCase(value, "upper"))
+    else if (word == "upper")
       matrixFormat_ = MatrixFormat::kUpper;
     else
       Refuse(text::KeywordValue(spelled, value));
-  } else if (name == "begin information") {
-    section_ = TouchstoneSection::kInformation;
-  } else {  // network data
-    if (ports_ == 0) Refuse(text::KeywordMissing("Number of Ports"));
-    if (declaredFrequencies_ == 0) Refuse(text::KeywordMissing("Number of Frequencies"));
-    section_ = TouchstoneSection::kNetworkData;
+  } else {
+    const int count = ScanInt(value).value_or(0);  // no count is valid below 1
+    if (count < 1) Refuse(text::KeywordValue(spelled, value));
+    if (name == "number of ports") {
+      if (count > 2) Refuse(text::TooManyPorts(count));
+      ports_ = count;
+    } else if (name == "number of frequencies") {
+      declaredFrequencies_ = count;
+    }  // the number of noise frequencies: noise data is skipped
   }
+}
+
+void TouchstoneKeywords::StartNetworkData() {
+  if (ports_ == 0) Refuse(text::KeywordMissing("Number of Ports"));
+  if (declaredFrequencies_ == 0) Refuse(text::KeywordMissing("Number of Frequencies"));
+  section_ = TouchstoneSection::kNetworkData;
 }
 
 void TouchstoneKeywords::ApplySectionKeyword(const std::string& name, std::string_view spelled,

@@ -56,6 +56,8 @@ class TouchstoneKeywords {
   void ApplyVersion(const std::vector<std::string_view>& arguments);
   void ApplyHeaderKeyword(const std::string& name, std::string_view spelled,
                           const std::vector<std::string_view>& arguments);
+  void ApplyValue(const std::string& name, std::string_view spelled, std::string_view value);
+  void StartNetworkData();
   void ApplySectionKeyword(const std::string& name, std::string_view spelled,
                            const std::vector<std::string_view>& arguments);
   void ApplyReference(const std::vector<std::string_view>& arguments);
