@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Vorlek's Touchstone reader against scikit-rf's reading of the same files.
 
-Every 1- and 2-port Touchstone file that scikit-rf ships is read by both:
+Every 1- and 2-port Touchstone file that scikit-rf ships is read by both
+(files of more ports must be refused):
 the measured S11 and, between every two measured frequencies, the
 interpolated load impedance must agree. Each file that scikit-rf reads as
 S-parameters is also written again as Z and Y data (version 1, normalised,
@@ -45,10 +46,9 @@ REFUSED = {
 TOLERANCE = 1e-12
 
 
-def touchstone_files():
-    pattern = re.compile(r"\.(s[12]p|ts)$", re.IGNORECASE)
+def touchstone_files(pattern):
     for path in sorted(glob.glob(os.path.join(ROOT, "**", "*"), recursive=True)):
-        if os.path.isfile(path) and pattern.search(path):
+        if os.path.isfile(path) and re.search(pattern, path, re.IGNORECASE):
             yield path
 
 
@@ -196,7 +196,13 @@ def main():
     check = Check()
     counts = {"compared": 0, "S11 only": 0, "refused": 0, "converted to Z or Y": 0}
     with tempfile.TemporaryDirectory() as folder:
-        for path in touchstone_files():
+        for path in touchstone_files(r"\.s[3-9]p$"):
+            # More ports than a load has: refused on the first line of data.
+            ours = dump(path)
+            check.expect("refused" in ours and "poorten kan Vorlek niet" in ours["refused"][1],
+                         "%s: expected a refusal for its ports: %r" % (os.path.relpath(path, ROOT), ours))
+            counts["refused"] += 1
+        for path in touchstone_files(r"\.(s[12]p|ts)$"):
             name = os.path.relpath(path, ROOT)
             if name in REFUSED:
                 ours = dump(path)
