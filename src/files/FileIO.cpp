@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 
+#include "files/SaveTarget.h"
+#include "files/TemporaryFiles.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -84,24 +85,14 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a save really replaces: a symbolic link is followed, so that the
-// link stays and the file it names gets the new text.
-std::string SaveTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) return path;
-  std::string target = real;
-  std::free(real);
-  return target;
-}
-
-// A new, empty file beside the target, opened for writing; -1 on failure.
+// A new, empty file beside the target, opened for writing and marked as being
+// written; -1 on failure.
 int CreateTemporary(const std::string& directory, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = directory + "/.vorlek-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    name = directory + "/" + TemporaryFileName(::getpid(), ++counter);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) LockTemporary(fd);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -113,6 +104,8 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
   const std::string directory = DirectoryOf(target);
+  // What a save killed halfway left here goes first: it may be what fills the disk.
+  RemoveStaleTemporaries(directory);
   std::string temporary;
   Fd fd(CreateTemporary(directory, temporary));
   if (fd.get() < 0) return false;
@@ -227,6 +220,6 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty() || !ReplaceFile(SaveTarget(path), bytes))
-    throw EInOutError("Cannot create file " + PathAsText(path));
+  const std::optional<std::string> target = path.empty() ? std::nullopt : SaveTarget(path);
+  if (!target || !ReplaceFile(*target, bytes)) throw EInOutError("Cannot create file " + PathAsText(path));
 }

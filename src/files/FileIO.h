@@ -43,9 +43,12 @@ struct WholeFile {
 // the controlling terminal), recognised and refused before anything is read.
 WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
-// Creates or replaces the file with exactly these bytes. The bytes go to a
-// new file beside it first, which then takes the file's place in one rename,
-// so a failure leaves any old file as it was. An existing file keeps its
-// permissions; one that may not be written is not replaced. Any failure
-// raises EInOutError("Cannot create file <path>").
+// Creates or replaces the file with exactly these bytes. A symbolic link is
+// written through to its final target (see SaveTarget), so the link stays.
+// The bytes go to a new file beside the target first, which then takes the
+// target's place in one rename, so a failure leaves any old file as it was;
+// temporary files that killed saves left in that folder are removed first.
+// An existing file keeps its permissions; one that may not be written is not
+// replaced. Any failure, a loop of links too, raises
+// EInOutError("Cannot create file <path>").
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
