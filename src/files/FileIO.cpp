@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 
 #include "files/SaveTarget.h"
@@ -34,6 +36,37 @@ class Fd {
  private:
   int fd_;
 };
+
+// Opens for reading without ever waiting: non-blocking, so that a pipe
+// opened by mistake cannot hang the window, and never as the controlling
+// terminal, should the path name one.
+int OpenForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Reads at most maxBytes bytes from the start into bytes; false on a read
+// error. The buffer grows with what arrives, not with the limit.
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  char chunk[1 << 16];
+  while (bytes.size() < maxBytes) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Why a file of this mode is not read, or kNone for a regular file.
+ReadFailure KindFailure(mode_t mode) {
+  if (S_ISREG(mode)) return ReadFailure::kNone;
+  if (S_ISDIR(mode)) return ReadFailure::kDirectory;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return ReadFailure::kDevice;
+  if (S_ISFIFO(mode)) return ReadFailure::kFifo;
+  return ReadFailure::kNotRegular;
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -123,6 +156,16 @@ std::size_t Utf8SequenceAt(const std::string& s, std::size_t i, char32_t& cp) {
   return lead.length;
 }
 
+bool IsWellFormedUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = 0;
+    const std::size_t length = Utf8SequenceAt(s, i, cp);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string PathAsText(const std::string& path) {
@@ -137,23 +180,43 @@ std::string PathAsText(const std::string& path) {
   return text;
 }
 
+std::string TextAsLatin1(const std::string& bytes) {
+  return IsWellFormedUtf8(bytes) ? PathAsText(bytes) : bytes;
+}
+
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   const EInOutError failure("Cannot open file " + PathAsText(path));
-  // Non-blocking, so that opening a pipe by mistake cannot hang the window.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Fd fd(OpenForReading(path));
   struct stat st;
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw failure;
-  std::string bytes(maxBytes, '\0');
-  std::size_t done = 0;
-  while (done < maxBytes) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + done, maxBytes - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw failure;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
+  std::string bytes;
+  if (!ReadUpTo(fd.get(), maxBytes, bytes)) throw failure;
   return bytes;
+}
+
+WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  WholeFile file;
+  Fd fd(OpenForReading(path));
+  struct stat st;
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+    file.failure = ReadFailure::kCannotOpen;
+    file.error = errno;
+    return file;
+  }
+  file.failure = KindFailure(st.st_mode);
+  if (file.failure == ReadFailure::kNone && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    file.failure = ReadFailure::kTooLarge;
+  if (file.failure != ReadFailure::kNone) return file;
+  // One byte more than allowed tells a file that grew since fstat.
+  file.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  if (!ReadUpTo(fd.get(), maxBytes + 1, file.bytes)) {
+    file.failure = ReadFailure::kCannotRead;
+    file.error = errno;
+  } else if (file.bytes.size() > maxBytes) {
+    file.failure = ReadFailure::kTooLarge;
+  }
+  if (file.failure != ReadFailure::kNone) file.bytes.clear();
+  return file;
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {

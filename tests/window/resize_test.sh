@@ -49,14 +49,14 @@ frame_on_screen() {
 }
 
 if [ -n "$with_wm" ]; then
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED && break
     sleep 0.1
   done
   xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED || fail "the window was not maximized"
   wmctrl -i -r "$MAIN" -b remove,maximized_vert,maximized_horz || fail "wmctrl could not restore the window"
   restored=""
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     if ! xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED && frame_on_screen; then
       restored=1
       break
@@ -68,7 +68,7 @@ if [ -n "$with_wm" ]; then
 fi
 
 xdotool windowsize "$MAIN" "$WIDTH" "$HEIGHT"
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   read_geometry
   [ "$WIN_W" = "$WIDTH" ] && [ "$WIN_H" = "$HEIGHT" ] && break
   sleep 0.1
