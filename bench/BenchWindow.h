@@ -47,5 +47,5 @@ inline void SetLadder(Presenter& p) {
   d.ladder = BenchLadder();
   d.loadRe = 10;
   d.loadIm = -20;
-  p.CommitDesign(d, "bench", Presenter::Shown::kNotYet);
+  p.CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
 }

@@ -60,7 +60,7 @@ class OnScreen {
     d.ladder = BenchLadder();
     d.loadRe = 10;
     d.loadIm = -20;
-    form->presenter().CommitDesign(d, "bench");
+    form->presenter().CommitDesign(d, Presenter::Change::kOther);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   }
   ~OnScreen() {

@@ -22,7 +22,7 @@ int PositionOfBox(Box box) {
 
 Presenter::Presenter(FormView& view) : view_(view) {}
 
-void Presenter::CommitDesign(Design next, std::string_view whatChanged, Shown shown) {
+void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
   design_ = std::move(next);
   lastChange_ = whatChanged;
   ShowDesign();
@@ -56,7 +56,7 @@ void Presenter::ShowNotices(const std::vector<Notice>& notices) {
   for (const Notice& n : notices) view_.MessageDlg(n.text, n.type, mbOK);
 }
 
-void Presenter::Apply(Edit edit, std::string_view whatChanged, Shown shown) {
+void Presenter::Apply(Edit edit, Change whatChanged, Shown shown) {
   ShowNotices(edit.notices);
   const std::exception_ptr failure = edit.failure;
   const bool recentre = edit.recentreSweep;

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
@@ -34,13 +33,26 @@ class Presenter {
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
   enum class Shown { kEvaluation, kNotYet };
+  // What a commit changed, for what will hang on the commits (an undo, the
+  // recovery file); kOther for a change made by code such as a test.
+  enum class Change {
+    kReset,
+    kSelection,
+    kKind,
+    kValue,
+    kReferenceImpedance,
+    kFrequency,
+    kPlacement,
+    kOpen,
+    kSave,
+    kOther
+  };
   // Every change of the design comes through here: it becomes the current
   // design, the window shows its texts, rows and tiles, and with
-  // kEvaluation the chart and the readouts show its evaluation. whatChanged
-  // names the change (for the undo and the recovery that will hang here).
-  void CommitDesign(Design next, std::string_view whatChanged, Shown shown = Shown::kEvaluation);
-  // The name of the change committed last.
-  const std::string& LastChange() const { return lastChange_; }
+  // kEvaluation the chart and the readouts show its evaluation.
+  void CommitDesign(Design next, Change whatChanged, Shown shown = Shown::kEvaluation);
+  // The change committed last.
+  Change LastChange() const { return lastChange_; }
 
   // The mouse: where it last stood on the chart (a click places there), the
   // button of the last press on a schematic box (right: step backwards), and
@@ -92,14 +104,14 @@ class Presenter {
   // Shows the edit's messages, commits its design and recentres the sweep if
   // it asks; an edit that failed part way commits what it did and then raises
   // its error.
-  void Apply(Edit edit, std::string_view whatChanged, Shown shown);
+  void Apply(Edit edit, Change whatChanged, Shown shown);
   void ShowReadouts();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
 
   FormView& view_;
   Design design_;
-  std::string lastChange_;
+  Change lastChange_ = Change::kOther;
   Evaluation evaluation_;
   ChartRenderer renderer_;
   // Nothing is drawn before the first reset has set the design up.

@@ -23,6 +23,6 @@ void Presenter::SmithPboxMouseDown(MouseButton, int, int) {
   EvaluateNetwork();
   const Design d = WithSelectionShown();
   if (d.selectedRow >= 1 && d.selectedRow <= 3) mouse.placePos = d.selectedRow;
-  Apply(design::PlaceByClick(d, evaluation_, mouse.cursor), "Plaatsing", Shown::kNotYet);
+  Apply(design::PlaceByClick(d, evaluation_, mouse.cursor), Change::kPlacement, Shown::kNotYet);
   EvaluateNetwork();
 }

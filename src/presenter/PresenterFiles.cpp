@@ -7,14 +7,14 @@
 
 void Presenter::BewarenClick() {
   // The buffer keeps the lines Save writes, even when the dialog is cancelled.
-  CommitDesign(WithSchemaWritten(WithSelectionShown()), "Bewaren", Shown::kNotYet);
+  CommitDesign(WithSchemaWritten(WithSelectionShown()), Change::kSave, Shown::kNotYet);
   std::string chosen = design_.fileName;
   if (!view_.ExecuteSaveDialog(chosen)) return;
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;
   WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
-  CommitDesign(std::move(saved), "Bewaren", Shown::kNotYet);
+  CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
 }
 
 void Presenter::Openen1Click() {
@@ -28,5 +28,5 @@ void Presenter::Openen1Click() {
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
-  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), "Openen", Shown::kNotYet);
+  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), Change::kOpen, Shown::kNotYet);
 }

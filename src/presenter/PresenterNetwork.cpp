@@ -17,7 +17,7 @@ void Presenter::LoadPictureClick() {
   DrawTile(Box::ZinBox, 0);
   view_.SetScrollBarRange(20, 500, 10, 1);
   view_.SetScrollPosition(100);
-  CommitDesign(ResetDesign(design_), "Nieuw", Shown::kNotYet);
+  CommitDesign(ResetDesign(design_), Change::kReset, Shown::kNotYet);
   view_.SetFocus(RowField(design_.selectedRow));
   FoEditChange();
   view_.SetText(Field::SWRedit, "");
@@ -62,7 +62,7 @@ void Presenter::ShowReadouts() {
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
-  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), "Frequentie", Shown::kEvaluation);
+  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kFrequency, Shown::kEvaluation);
 }
 
 void Presenter::FoEditChange() { view_.SetScrollPosition(100); }

@@ -32,7 +32,7 @@ void Presenter::CycleElementKind(Box Sender, bool Backward) {
     else if (!failed || p < position)
       view_.SetFontColor(RowField(p), clBlack);
   }
-  Apply(std::move(edit), "Soort", Shown::kNotYet);
+  Apply(std::move(edit), Change::kKind, Shown::kNotYet);
   view_.SetText(Field::Edit5, kNotYetComputed);
   view_.SetText(Field::Edit6, kNotYetComputed);
 }
@@ -44,7 +44,7 @@ void Presenter::FormKeyDown(Key key) {
   view_.SetFocus(RowField(row));
   Design next = design_;
   next.selectedRow = row;
-  CommitDesign(std::move(next), "Selectie", Shown::kNotYet);
+  CommitDesign(std::move(next), Change::kSelection, Shown::kNotYet);
   ColourRowsByFocus();
 }
 
@@ -76,25 +76,25 @@ void Presenter::EnterElementValue(Box Sender) {
   }
   std::vector<std::string> answers;
   for (const Prompt& p : prompts) answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
-  Apply(design::EnterValue(d, position, answers), "Waarde", Shown::kEvaluation);
+  Apply(design::EnterValue(d, position, answers), Change::kValue, Shown::kEvaluation);
 }
 
 void Presenter::ParseElementText(int Position) {
   Edit edit(WithSelectionShown());
   if (auto notice = design::ParseElementText(edit.design, Position)) edit.notices.push_back(*notice);
-  Apply(std::move(edit), "Waarde", Shown::kNotYet);
+  Apply(std::move(edit), Change::kValue, Shown::kNotYet);
 }
 
 void Presenter::ZnButtonClick() {
   const Design d = WithSelectionShown();
   const Prompt p = design::ZnormPrompt(d);
-  Apply(design::EnterZnorm(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), "Z norm",
-        Shown::kEvaluation);
+  Apply(design::EnterZnorm(d, view_.InputBox(p.caption, p.prompt, p.defaultText)),
+        Change::kReferenceImpedance, Shown::kEvaluation);
 }
 
 void Presenter::FreqButtonClick() {
   const Design d = WithSelectionShown();
   const Prompt p = design::FrequencyPrompt(d);
-  Apply(design::EnterFrequency(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), "Frequentie",
+  Apply(design::EnterFrequency(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), Change::kFrequency,
         Shown::kEvaluation);
 }

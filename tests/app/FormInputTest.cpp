@@ -202,7 +202,7 @@ TEST_F(FormInput, HandlerErrorIsReportedAndTheWindowGoesOn) {
   auto frequencyText = [this](const char* text) {
     Design d = form->presenter().CurrentDesign();
     d.freqText = text;
-    form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
+    form->presenter().CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
   };
   frequencyText("abc");
   answer.Press(QMessageBox::Ok);

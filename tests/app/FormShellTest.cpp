@@ -17,14 +17,14 @@ void ChangeDesign(TForm1* form) {
   d.caption = "ontwerp";
   d.znormText = "75";
   d.znorm = 75;
-  form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
+  form->presenter().CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
 }
 
 // The analysis frequency set as a test needs it, without an evaluation.
 void SetFrequency(TForm1* form, double mhz) {
   Design d = form->presenter().CurrentDesign();
   d.freqMHz = mhz;
-  form->presenter().CommitDesign(d, "test", Presenter::Shown::kNotYet);
+  form->presenter().CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
 }
 
 void ExpectDesignKept(TForm1* form) {

@@ -54,8 +54,8 @@ TEST(LayeredCanvas, EveryEvaluationLooksAsIfDrawnAfresh) {
     std::mt19937 random(20240611u + static_cast<unsigned>(side));
     for (int step = 0; step < 300; ++step) {
       const Design d = RandomDesign(a.CurrentDesign(), random);
-      a.CommitDesign(d, "test", Presenter::Shown::kNotYet);
-      b.CommitDesign(d, "test", Presenter::Shown::kNotYet);
+      a.CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
+      b.CommitDesign(d, Presenter::Change::kOther, Presenter::Shown::kNotYet);
       try {
         a.EvaluateNetwork();
       } catch (const std::exception&) {

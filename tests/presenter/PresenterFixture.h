@@ -32,7 +32,7 @@ class PresenterTest : public ::testing::Test {
   void Set(Change change) {
     Design d = m.CurrentDesign();
     change(d);
-    m.CommitDesign(std::move(d), "test", Presenter::Shown::kNotYet);
+    m.CommitDesign(std::move(d), Presenter::Change::kOther, Presenter::Shown::kNotYet);
   }
   void SetLoad(double re, double im) {
     Set([&](Design& d) {
