@@ -68,8 +68,8 @@ class OpenSave : public PresenterTest {
     std::ostringstream s;
     s << std::setprecision(17);
     for (int p = 1; p <= 4; ++p) {
-      s << "kind " << D().Kind(p) << " value " << D().Value(p) << " text '" << D().ValueText(p)
-        << "' row '" << view.Text(RowField(p)) << "'\n";
+      s << "kind " << D().Kind(p) << " value " << D().Value(p) << " text '" << D().ValueText(p) << "' row '"
+        << view.Text(RowField(p)) << "'\n";
       if (p <= 3) s << "tile " << LastTileOffset(BoxOfPosition(p)) << "\n";
       if (p <= 3 && D().Kind(p) == kTransmissionLine) s << "line Z0 " << D().LineZ0(p) << "\n";
     }
@@ -83,7 +83,8 @@ class OpenSave : public PresenterTest {
   // messages and the chart (which every evaluation draws) included.
   std::string State() {
     std::ostringstream s;
-    s << DesignState() << "LineZ0Text '" << D().lineZ0Text << "' FileName '" << D().fileName << "' caption '" << view.Caption() << "'\n";
+    s << DesignState() << "LineZ0Text '" << D().lineZ0Text << "' FileName '" << D().fileName << "' caption '"
+      << view.Caption() << "'\n";
     for (const std::string& line : D().fileLines) s << line << "|";
     s << "\nLineZ0 " << D().LineZ0(1) << " " << D().LineZ0(2) << " " << D().LineZ0(3);
     s << "\nmessages " << view.messages.size() << " chart calls " << view.chart.calls.size();
@@ -101,10 +102,10 @@ class OpenSave : public PresenterTest {
 };
 
 const Entered kLineDesign = {{kTransmissionLine, kSeriesCapacitor, kTransmissionLine},
-                            {"0.25", "25", "0.125"},
-                            {"75", "", "50"},
-                            "50",
-                            "-25"};
+                             {"0.25", "25", "0.125"},
+                             {"75", "", "50"},
+                             "50",
+                             "-25"};
 
 TEST_F(OpenSave, SaveAfterTheResetWritesTheWholeBuffer) {
   const std::string path = dir / "leeg.EPN";
@@ -128,7 +129,11 @@ TEST_F(OpenSave, EveryKindAndTheLoadComeBack) {
        {"", "", "60"},
        "50",
        "-25"},
-      {{kSeriesInductor, kParallelInductor, kSeriesResistor}, {"0.1", "1e-3", "33"}, {"", "", ""}, "12.5", "30"},
+      {{kSeriesInductor, kParallelInductor, kSeriesResistor},
+       {"0.1", "1e-3", "33"},
+       {"", "", ""},
+       "12.5",
+       "30"},
       // Two lines keep their own impedances although the shared text ends with the last.
       kLineDesign,
       // A position without element keeps its value text, not a default.
@@ -226,6 +231,27 @@ TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
     EXPECT_EQ(view.Caption(), "Vorlek " + (dir / "a.EPN"));
     EXPECT_FALSE(view.chart.calls.empty()) << "no evaluation after the opening";
   }
+}
+
+// A typo beside a valid text: the retry fails, and what Save then writes is
+// the valid text as the file had it, not one with its point turned.
+TEST_F(OpenSave, AFailedRetryOnOpenSavesTheValidTextsAsTheyWere) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  lines[kLineZLoadRe] = "25.5";
+  lines[kLineZLoadIm] = "-5o";
+  lines[ValueLine(3)] = "0.125";
+  lines[LineZ0Line(3)] = "5o";
+  WriteBytes(dir / "a.EPN", JoinLines(lines));
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kBadElement, kBadElement}));
+  Save(dir / "b.EPN");
+  const Lines saved = SplitLines(ReadBytes(dir / "b.EPN"));
+  EXPECT_EQ(saved[kLineZLoadRe], "25.5");
+  EXPECT_EQ(saved[kLineZLoadIm], "-5o");
+  EXPECT_EQ(saved[ValueLine(3)], "0.125");
+  EXPECT_DOUBLE_EQ(D().loadRe, 25.5);
+  EXPECT_DOUBLE_EQ(D().Value(3), 0.125);
 }
 
 TEST_F(OpenSave, EveryLineEndAndATrailingNulRead) {

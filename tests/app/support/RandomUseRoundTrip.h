@@ -52,14 +52,19 @@ struct OpenExpectation {
 };
 
 // Converts the texts of one position in order as the program does, with its
-// one retry that turns the first "." of each text into ",".
+// one retry that turns the first "." of each text into ","; a retry that
+// fails as well leaves the texts as they were.
 class PositionParse {
  public:
   explicit PositionParse(std::vector<std::string*> texts) : texts_(std::move(texts)) {
     if (Attempt()) return;
-    for (std::string* t : texts_)
+    std::vector<std::string> before;
+    for (std::string* t : texts_) {
+      before.push_back(*t);
       if (const auto at = t->find('.'); at != std::string::npos) (*t)[at] = ',';
-    Attempt();
+    }
+    if (Attempt()) return;
+    for (std::size_t i = 0; i < texts_.size(); ++i) *texts_[i] = before[i];
   }
   // The number of the text at this index, if the last attempt got that far.
   bool Converted(std::size_t index, double& value) const {
