@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -209,6 +210,83 @@ TEST_F(OpenSave, ARefusedFileChangesNothing) {
     expectRefused(c.what, dir / "bad.EPN", c.message);
   }
   expectRefused("missing", dir / "missing.EPN", "Cannot open file " + dir / "missing.EPN");
+}
+
+// A field whose text is no number Open takes (a word, a number too large,
+// the other separator, a frequency whose Fo would overflow) is saved as the
+// number the program computes with, so the file opens again.
+TEST_F(OpenSave, SaveWritesForFrequencyZnormAndFoWhatOpenTakes) {
+  auto typeFrequency = [this](const char* text) {
+    view.answers = {text};
+    m.FreqButtonClick();
+  };
+  auto typeZnorm = [this](const char* text) {
+    view.answers = {text};
+    m.ZnButtonClick();
+  };
+  // A line entered takes the frequency text as its Fo.
+  auto enterLine = [this] {
+    Set([](Design& d) { d.Kind(1) = kTransmissionLine; });
+    view.answers = {"0.1", "50"};
+    m.EditKeyPress(Field::Edit1, '\r');
+  };
+  struct Case {
+    const char* what;
+    char separator;
+    std::function<void()> enter;
+    std::string freqLine, znormLine, foLine;
+  } cases[] = {
+      {"Z n a word", '.', [&] { typeZnorm("abc"); }, "100", "50", ""},
+      {"Z n too large", '.', [&] { typeZnorm("1e39"); }, "100", "50", ""},
+      {"frequency with the other separator", '.', [&] { typeFrequency("12,5"); }, "100", "50", ""},
+      {"a number kept with the comma", ',',
+       [&] {
+         typeZnorm("37.5");
+         typeZnorm("abc");
+       },
+       "100", "37,5", ""},
+      {"Fo taken from a rejected frequency", '.',
+       [&] {
+         typeFrequency("abc");
+         enterLine();
+       },
+       "100", "50", "100"},
+      // Without Fo, Open would count Fo from this frequency and overflow.
+      {"a frequency beyond Fo's range", '.', [&] { typeFrequency("1e35"); }, "1e35", "50", "100"},
+      {"Fo taken from that frequency", '.',
+       [&] {
+         typeFrequency("1e35");
+         enterLine();
+       },
+       "1e35", "50", "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.LoadPictureClick();
+    DecimalSeparator = c.separator;
+    try {
+      c.enter();
+    } catch (const Exception&) {
+      // An evaluation that overflows; the design is as the entry left it.
+    }
+    const Design before = D();
+    Save(dir / "a.EPN");
+    const Lines lines = SplitLines(ReadBytes(dir / "a.EPN"));
+    EXPECT_EQ(lines[kLineFreq], c.freqLine);
+    EXPECT_EQ(lines[kLineZnorm], c.znormLine);
+    EXPECT_EQ(lines[kLineFo], c.foLine);
+    m.LoadPictureClick();
+    try {
+      Open(dir / "a.EPN");
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Floating point overflow.") << "only the evaluation may fail";
+    }
+    EXPECT_EQ(m.LastChange(), Presenter::Change::kOpen) << "the saved file was refused";
+    EXPECT_DOUBLE_EQ(D().freqMHz, before.freqMHz);
+    EXPECT_DOUBLE_EQ(D().znorm, before.znorm);
+    EXPECT_DOUBLE_EQ(D().foOmega, before.foOmega);
+    DecimalSeparator = '.';
+  }
 }
 
 TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
