@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/Texts.h"
 #include "design/ValueEntry.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
@@ -75,13 +76,15 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
   next.fileName = path;
   next.fileLines = std::move(lines);
   next.caption = "Vorlek " + path;
-  next.freqText = t.freqText;
+  // Stored texts hold 255 characters, so that the lines Save writes always
+  // fit a file; the numbers are those of the whole lines.
+  next.freqText = ShortText(t.freqText);
   next.freqMHz = data.freqMHz;
   next.loadReText = t.zLoadReText;
   next.loadImText = t.zLoadImText;
-  next.znormText = t.znormText;
+  next.znormText = ShortText(t.znormText);
   next.znorm = data.znorm;
-  next.foText = t.foText;
+  next.foText = ShortText(t.foText);
   edit.recentreSweep = true;
   next.foOmega = data.foOmega;
   auto keep = [&edit](std::optional<Notice> notice) {

@@ -365,6 +365,89 @@ TEST_F(OpenSave, A32758ByteFileOpens) {
   EXPECT_EQ(D().fileLines[11], lines[11]);
 }
 
+// The file's text with LF alone after every line.
+std::string LfOnly(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  return bytes;
+}
+
+// An LF-only file just under the limit opens; written with CR LF its lines
+// after the end of the schema no longer fit. Save keeps the design and as many
+// whole lines after it as fit, says how many it left out, and every later
+// Save works again, after Nieuw too.
+TEST_F(OpenSave, AnLfOnlyFileNearTheLimitStaysSaveable) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  for (int i = 0; LfOnly(lines).size() + 50 <= 32701; ++i) lines.push_back("notitie " + std::string(41, 'n'));
+  lines.back() += std::string(32701 - LfOnly(lines).size(), 'n');
+  WriteBytes(dir / "a.EPN", LfOnly(lines));
+  ASSERT_EQ(ReadBytes(dir / "a.EPN").size(), 32701u);
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  ASSERT_EQ(D().fileLines, lines);
+
+  Save(dir / "b.EPN");
+  lines[kLinePath] = dir / "b.EPN";
+  Lines kept = lines;
+  while (JoinLines(kept).size() > kSchemaMaxBytes) kept.pop_back();
+  const std::size_t leftOut = lines.size() - kept.size();
+  ASSERT_GT(leftOut, 1u);
+  EXPECT_EQ(ReadBytes(dir / "b.EPN"), JoinLines(kept));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, std::to_string(leftOut) +
+                                       " regels na het einde van het schema pasten niet meer in het bestand "
+                                       "en zijn weggelaten");
+  EXPECT_EQ(view.messages[0].type, MsgDlgType::mtWarning);
+
+  // The buffer now holds what the file does: nothing more to leave out.
+  m.LoadPictureClick();
+  Save(dir / "c.EPN");
+  EXPECT_EQ(view.messages.size(), 1u);
+  const Lines again = SplitLines(ReadBytes(dir / "c.EPN"));
+  EXPECT_EQ(Lines(again.begin() + kSchemaLineCount, again.end()),
+            Lines(kept.begin() + kSchemaLineCount, kept.end()));
+  Open(dir / "c.EPN");
+  EXPECT_EQ(view.Caption(), "Vorlek " + dir / "c.EPN");
+}
+
+// Whatever a file holds inside the schema, the design itself can be saved:
+// a note on a line Save does not write gives way, and the texts of the
+// fields hold at most 255 characters, as every stored text does.
+TEST_F(OpenSave, TheDesignCanBeSavedWhateverTheFileHeld) {
+  struct Case {
+    const char* what;
+    int line;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a long note", 11, std::string(32000, 'n'),
+       "1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt"},
+      {"a frequency padded with blanks", kLineFreq, "100" + std::string(32000, ' '), ""},
+      {"a padded Z n", kLineZnorm, "75" + std::string(32000, ' '), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines lines = SavedLines(kLineDesign, "a.EPN");
+    lines[c.line] = c.text;
+    lines[c.line].resize(c.text.size() + kSchemaMaxBytes - LfOnly(lines).size(), c.text.back());
+    WriteBytes(dir / "a.EPN", LfOnly(lines));
+    m.LoadPictureClick();
+    Open(dir / "a.EPN");
+    ASSERT_EQ(view.Caption(), "Vorlek " + dir / "a.EPN");
+    // Longer texts of the design's own.
+    view.answers = {std::string(255, '1'), std::string(255, '2')};
+    m.ZlBoxClick();
+    view.messages.clear();
+    Save(dir / "b.EPN");
+    EXPECT_LE(ReadBytes(dir / "b.EPN").size(), kSchemaMaxBytes);
+    EXPECT_EQ(MessageTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    m.LoadPictureClick();
+    Open(dir / "b.EPN");
+    EXPECT_EQ(D().loadReText, std::string(255, '1'));
+  }
+}
+
 TEST_F(OpenSave, AFailedSaveLeavesTheOldFileAndName) {
   const std::string good = dir / "a.EPN";
   Save(good);
