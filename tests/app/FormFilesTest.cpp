@@ -76,6 +76,16 @@ class FormFiles : public FormFixture {
     answer.Choose(path);
     Menu("Openen1");
   }
+  // Opens a copy of the file's bytes with one line replaced, its message
+  // answered with OK; returns the copy's path.
+  QString OpenWithLine(const QByteArray& bytes, const char* name, int line, const char* text) {
+    const QString path = Path(QString::fromLatin1(name));
+    WriteAll(path, WithLine(bytes, line, text));
+    answer.ClearSeen();
+    answer.Choose(path).Press(QMessageBox::Ok);
+    Menu("Openen1");
+    return path;
+  }
 
   // The row's value typed into the input boxes that Enter on the row opens.
   void EnterOnRow(const char* row, std::initializer_list<const char*> typed) {
@@ -231,12 +241,8 @@ TEST_F(FormFiles, RefusedFileChangesNothing) {
   BuildOtherDesign();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = Path(QString::fromLatin1(c.name));
-    WriteAll(path, WithLine(good, c.line, c.text));
     const WindowState before = State();
-    answer.ClearSeen();
-    answer.Choose(path).Press(QMessageBox::Ok);
-    Menu("Openen1");
+    OpenWithLine(good, c.name, c.line, c.text);
     ASSERT_EQ(answer.Seen().size(), 2u);
     EXPECT_EQ(Text(answer.Last().text), c.message);
     EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
@@ -266,11 +272,7 @@ TEST_F(FormFiles, AFailedEvaluationLeavesNoReadoutOfTheDesignBefore) {
     Open(Path("goed.EPN"));
     for (const char* readout : {"Edit5", "Edit6", "SWRedit"})
       ASSERT_TRUE(std::isdigit(Row(readout)[0])) << "the good design's " << readout << ": " << Row(readout);
-    const QString path = Path(QString::fromLatin1(c.name));
-    WriteAll(path, WithLine(good, c.line, c.text));
-    answer.ClearSeen();
-    answer.Choose(path).Press(QMessageBox::Ok);
-    Menu("Openen1");
+    const QString path = OpenWithLine(good, c.name, c.line, c.text);
     ASSERT_EQ(answer.Seen().size(), 2u);
     EXPECT_EQ(Text(answer.Last().text), "Floating point overflow.");
     EXPECT_EQ(Text(form->windowTitle()), Text("Vorlek " + path));
