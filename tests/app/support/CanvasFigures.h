@@ -17,11 +17,11 @@ constexpr int kFigureSide = 240;
 inline Bitmap FigureBitmap() {
   Bitmap b(40, 30, clWhite);
   for (int i = 0; i < 20; ++i) {
-    b.Set(5 + i, 3, clBlue);         // a rail
-    b.Set(5 + i, 22, clBlue);        // the other rail
-    b.Set(24 - i, 3 + i, clBlue);    // the stroke of a Z
-    b.Set(30, 5 + i, clBlue);        // a lead
-    b.Set(31, 5 + i, clBlue);        // two pixels wide
+    b.Set(5 + i, 3, clBlue);       // a rail
+    b.Set(5 + i, 22, clBlue);      // the other rail
+    b.Set(24 - i, 3 + i, clBlue);  // the stroke of a Z
+    b.Set(30, 5 + i, clBlue);      // a lead
+    b.Set(31, 5 + i, clBlue);      // two pixels wide
   }
   for (int k = 0; k < 24; ++k) {  // a small loop, as the coils have
     const double a = k * std::numbers::pi / 12;
@@ -105,8 +105,8 @@ inline void DrawTextFigures(Canvas& c) {
     BrushStyle style;
     const char* text;
   } const texts[] = {
-      {5, 5, 7, BrushStyle::bsSolid, "Smith Chart"},   {150, 5, 7, BrushStyle::bsSolid, "Inductief"},
-      {10, 55, 9, BrushStyle::bsSolid, "0.5j"},        {60, 55, 9, BrushStyle::bsClear, "-2.0j"},
+      {5, 5, 7, BrushStyle::bsSolid, "Smith Chart"},     {150, 5, 7, BrushStyle::bsSolid, "Inductief"},
+      {10, 55, 9, BrushStyle::bsSolid, "0.5j"},          {60, 55, 9, BrushStyle::bsClear, "-2.0j"},
       {5, 100, 11, BrushStyle::bsSolid, "Zin = 50 ohm"}, {-8, 140, 14, BrushStyle::bsClear, "Capacitief"},
       {200, 200, 9, BrushStyle::bsSolid, "5.0"},
   };
