@@ -6,6 +6,7 @@
 #include "platform/qt/PaintBox.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/CanvasFigures.h"
+#include "support/StartPictures.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ class FormGolden : public FormFixture {};
 TEST_F(FormGolden, RatioOneChartAndTilesAreTheSamePixelsAsEver) {
   const QImage chart = Get<PaintBox>("SmithPbox")->image();
   ASSERT_EQ(Text(chart.size()), "552 x 552");
-  EXPECT_EQ(PictureChecksum(chart), 0x720b8cb32a883d41ull);
-  EXPECT_EQ(PictureChecksum(Get<PaintBox>("ZlBox")->image()), 0x775ac0b4dc6e4c08ull);
-  EXPECT_EQ(PictureChecksum(Get<PaintBox>("ZinBox")->image()), 0x5dcd8e175a00a6e2ull);
+  EXPECT_EQ(PictureChecksum(chart), kStartChartChecksum);
+  EXPECT_EQ(PictureChecksum(Get<PaintBox>("ZlBox")->image()), kStartLoadTileChecksum);
+  EXPECT_EQ(PictureChecksum(Get<PaintBox>("ZinBox")->image()), kStartInputTileChecksum);
 }
 
 }  // namespace
