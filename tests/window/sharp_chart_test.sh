@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the built vorlek on a private X server with Qt scaling everything by
+# two, as on a 4K laptop, takes a screenshot and checks that the Smith chart
+# is drawn at the screen's resolution: whole, round and smooth, not made of
+# doubled pixels.
+#   sharp_chart_test.sh <vorlek> <checker> <screenshot.png>
+set -u
+source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
+
+vorlek="$1" checker="$2" shot="$3"
+[ -x "$vorlek" ] || fail "$vorlek is not built"
+[ -x "$checker" ] || fail "$checker is not built"
+need import imagemagick
+start_xvfb
+
+start_app vorlek env QT_SCALE_FACTOR=2 "$vorlek"
+wait_for_window "$MAIN_WINDOW" 20
+
+# The chart is drawn when the window is first shown and activated; look again
+# until it is there, for at most 20 s.
+mkdir -p "$(dirname "$shot")"
+for _ in $(seq 40); do
+  if import -window root "$shot" 2>"$WORK_DIR/import.err" &&
+    "$checker" --sharp "$shot" 2 >"$WORK_DIR/check.out"; then
+    cat "$WORK_DIR/check.out"
+    echo "screenshot: $shot"
+    exit 0
+  fi
+  kill -0 "$APP_PID" 2>/dev/null || break
+  sleep 0.5
+done
+cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR/vorlek.out" 2>/dev/null
+fail "no sharp Smith chart on the screen (last screenshot: $shot)"
