@@ -16,18 +16,5 @@ start_xvfb
 start_app vorlek env QT_SCALE_FACTOR=2 "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
 
-# The chart is drawn when the window is first shown and activated; look again
-# until it is there, for at most 20 s.
-mkdir -p "$(dirname "$shot")"
-for _ in $(seq 40); do
-  if import -window root "$shot" 2>"$WORK_DIR/import.err" &&
-    "$checker" --sharp "$shot" 2 >"$WORK_DIR/check.out"; then
-    cat "$WORK_DIR/check.out"
-    echo "screenshot: $shot"
-    exit 0
-  fi
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.5
-done
-cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR/vorlek.out" 2>/dev/null
-fail "no sharp Smith chart on the screen (last screenshot: $shot)"
+check_chart() { "$checker" --sharp "$shot" 2; }
+await_screen "$shot" check_chart "no sharp Smith chart on the screen"
