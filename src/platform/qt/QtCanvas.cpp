@@ -79,6 +79,7 @@ const std::vector<RasterPoint>& QImageCanvas::Footprint() {
 }
 
 void QImageCanvas::Changed() {
+  ++changes_;
   if (onChange_) onChange_();
 }
 

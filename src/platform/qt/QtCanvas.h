@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/qt/ArcClip.h"
 #include "platform/qt/PixelRaster.h"
+#include "platform/qt/SmoothStroke.h"
 #include "platform/qt/TextStamps.h"
 
 // The old canvas drawing into a QImage of Format_RGB32. Coordinates are
@@ -75,6 +76,18 @@ class QImageCanvas : public Canvas {
   TextStamps stamps_;
   int fontPixels_ = -1;
   bool fontSmooth_ = false;
+  // The last line drawn at a ratio other than 1, which the next line may go
+  // on from: valid while no other call has drawn since (changes_ counts the
+  // calls that drew) and the image is the same.
+  struct LastLine {
+    StrokePiece piece;
+    qint64 image = 0;
+    std::uint32_t changes = 0;
+    int width = 0;
+    Color color = 0;
+    RasterPoint end{0, 0};
+  } lastLine_;
+  std::uint32_t changes_ = 0;
   std::vector<RasterPoint> footprint_;
   int footprintWidth_ = -1;
   int penX_ = 0;

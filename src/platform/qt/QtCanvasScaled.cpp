@@ -51,27 +51,35 @@ void QImageCanvas::ScaledFillRect(PixelTarget& t, int left, int top, int right, 
 
 // A thin pen covers the pixels from the first up to the last, which it leaves
 // out: its stroke runs between the first pixel's near edge and the last
-// pixel's. A wide pen covers both ends with its disc.
+// pixel's. A wide pen covers both ends with its disc. A line that goes on from
+// the end of the line just drawn with the same pen joins it without darkening
+// the joint.
 void QImageCanvas::ScaledLine(PixelTarget& t, RasterPoint from, RasterPoint to) {
   const int w = PenWidth(Pen.Width);
   const double r = Ratio();
-  SmoothStroke stroke(*image_, Pen.Color, w * r, w > 1);
+  const bool joins = lastLine_.changes + 1 == changes_ && lastLine_.image == image_->cacheKey() &&
+                     lastLine_.width == w && lastLine_.color == Pen.Color && lastLine_.end.x == from.x &&
+                     lastLine_.end.y == from.y;
+  lastLine_.image = 0;  // until this line is drawn
   CurvePoint a = OnDevice(from, w, r), b = OnDevice(to, w, r);
   const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
   const double steps = std::max(std::abs(dx), std::abs(dy));
+  StrokePiece piece{a, a, false};
   if (steps == 0) {
-    if (w > 1) stroke.Dot(a);
-    return;
+    if (w == 1) return;
+  } else {
+    if (w == 1) {
+      const double hx = dx / (2 * steps) * r, hy = dy / (2 * steps) * r;
+      a = {a.x - hx, a.y - hy};
+      b = {b.x - hx, b.y - hy};
+    }
+    double s0, s1;
+    if (!ClipRange(a.x, a.y, b.x, b.y, StrokeClip(t, w * r), s0, s1)) return;
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    piece = {{a.x + s0 * ex, a.y + s0 * ey}, {a.x + s1 * ex, a.y + s1 * ey}, w == 1};
   }
-  if (w == 1) {
-    const double hx = dx / (2 * steps) * r, hy = dy / (2 * steps) * r;
-    a = {a.x - hx, a.y - hy};
-    b = {b.x - hx, b.y - hy};
-  }
-  double s0, s1;
-  if (!ClipRange(a.x, a.y, b.x, b.y, StrokeClip(t, w * r), s0, s1)) return;
-  const double ex = b.x - a.x, ey = b.y - a.y;
-  stroke.Line({a.x + s0 * ex, a.y + s0 * ey}, {a.x + s1 * ex, a.y + s1 * ey});
+  SmoothStroke(t, Pen.Color, w * r).Piece(piece, joins ? &lastLine_.piece : nullptr);
+  lastLine_ = {piece, image_->cacheKey(), changes_, w, Pen.Color, to};
 }
 
 // The device pixels whose centres lie inside the ellipse through the centres
@@ -91,7 +99,7 @@ void QImageCanvas::ScaledArc(PixelTarget& t, const EllipseShape& e, double from,
   const EllipseShape device{(e.cx + m) * r, (e.cy + m) * r, e.rx * r, e.ry * r};
   const auto curves = VisibleArcCurves(device, from, sweep, StrokeClip(t, w * r), kCurveTolerance);
   if (curves.empty()) return;
-  SmoothStroke stroke(*image_, Pen.Color, w * r, w > 1);
+  SmoothStroke stroke(t, Pen.Color, w * r);
   for (const auto& curve : curves) stroke.Curve(curve);
 }
 
