@@ -82,6 +82,11 @@ TEST_F(FormRatio, MovesBetweenScreensRedrawAtTheNewRatio) {
   MoveTo(TestScreen::Sharp);
   EXPECT_EQ(Text(Box("SmithPbox")->image().size()), "1104 x 1104");
   EXPECT_GT(MixedMagentaBlocks(Box("SmithPbox")->image()), 0.5);
+
+  MoveTo(TestScreen::Fractional);
+  EXPECT_EQ(Text(Box("SmithPbox")->image().size()), "828 x 828");
+  EXPECT_EQ(Text(Box("SmithPbox")->imageSize()), "552 x 552");
+  EXPECT_GT(MixedMagentaBlocks(Box("SmithPbox")->image()), 0.5);
 }
 
 }  // namespace

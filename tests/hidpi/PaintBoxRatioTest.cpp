@@ -94,6 +94,18 @@ TEST_F(PaintBoxRatio, MovingToAScreenOfAnotherRatioMakesTheImageAnew) {
   MoveTo(TestScreen::AlsoSharp);
   EXPECT_EQ(remade.count(), 2);
   EXPECT_EQ(box->canvas().PixelAt(40, 35), clRed);
+
+  // A fractional ratio: device pixels rounded up, logical size kept.
+  MoveTo(TestScreen::Fractional);
+  EXPECT_EQ(remade.count(), 3);
+  EXPECT_EQ(Text(box->image().size()), "180 x 120");
+  EXPECT_EQ(Text(box->imageSize()), "120 x 80");
+  box->canvas().Brush.SetColor(clBlue);
+  box->canvas().FillRect(0, 0, 120, 80);
+  EXPECT_EQ(box->canvas().PixelAt(119, 79), clBlue);
+  QTest::qWait(20);
+  const QImage shown = box->grab().toImage();
+  EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1) & 0xFFFFFFu, clBlue);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kNames[] = {"sharp", "plain", "also-sharp"};
+const char* const kNames[] = {"sharp", "plain", "also-sharp", "fractional"};
 
 }  // namespace
 
@@ -14,7 +14,8 @@ bool WriteScreenConfiguration(const QString& path) {
   const QByteArray json = R"({"screens": [
     {"name": "sharp", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 2},
     {"name": "plain", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1},
-    {"name": "also-sharp", "x": 1600, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 2}
+    {"name": "also-sharp", "x": 1600, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 2},
+    {"name": "fractional", "x": 2400, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1.5}
   ]})";
   return file.write(json) == json.size();
 }

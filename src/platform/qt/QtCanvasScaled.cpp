@@ -4,7 +4,6 @@
 // pen's footprint at ratio 1 has its middle, so that the picture shrunk to
 // logical pixels is the ratio-1 picture with smooth edges.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/qt/QtCanvas.h"
