@@ -3,6 +3,15 @@
 #include "platform/RealMath.h"
 #include "schematic/TileStrip.h"
 
+namespace {
+
+// Returned and moved in rather than assigned from the literal: GCC 12 at -O3
+// warns falsely (-Wrestrict, its bug 105329) when a short literal is assigned
+// to a std::string here.
+std::string ZeroText() { return "0"; }
+
+}  // namespace
+
 void VorlekModule::LoadPictureClick() {
   FormView& v = View();
   v.LayOutWindow();
@@ -17,9 +26,9 @@ void VorlekModule::LoadPictureClick() {
 
   v.SetText(Field::Edit5, " Nog niet berekend");
   v.SetText(Field::Edit6, " Nog niet berekend");
-  ZLoadReText = "0";
-  ZLoadImText = "0";
-  LineZ0Text = "0";
+  ZLoadReText = ZeroText();
+  ZLoadImText = ZeroText();
+  LineZ0Text = ZeroText();
   ZLoadRe = 0;
   ZLoadIm = 0;
 
@@ -48,7 +57,7 @@ void VorlekModule::LoadPictureClick() {
     ElementKinds[i] = kGeen;
     v.SetText(ValueEdits[i], " geen");
     ElementValues[i] = 0;
-    ElementTexts[i] = "0";
+    ElementTexts[i] = ZeroText();
   }
 }
 

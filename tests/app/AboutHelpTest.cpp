@@ -60,8 +60,9 @@ struct AboutLabel {
 };
 
 const AboutLabel kAboutLabels[] = {
-    {"ProductName", {88, 16}}, {"Version", {88, 40}}, {"AuthorLine", {8, 80}}, {"Comments", {12, 96}},
-    {"Label1", {12, 104}},     {"Label2", {68, 116}}, {"Label3", {68, 128}},   {"Label4", {24, 140}},
+    {"ProductName", {88, 16}}, {"Version", {88, 40}},  {"LicenseLine1", {88, 55}}, {"LicenseLine2", {88, 67}},
+    {"AuthorLine", {8, 80}},   {"Comments", {12, 96}}, {"Label1", {12, 104}},      {"Label2", {68, 116}},
+    {"Label3", {68, 128}},     {"Label4", {24, 140}},
 };
 
 TEST(AboutBox, FixedTextsAndPlaces) {
@@ -103,6 +104,22 @@ TEST(AboutBox, TextsFitTheirLabels) {
     QLabel* label = Child<QLabel>(&box, item.name);
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << item.name;
+  }
+}
+
+TEST(AboutBox, NamesTheLicenceClearOfItsNeighbours) {
+  TAboutBox box;
+  box.ensurePolished();
+  QLabel* first = Child<QLabel>(&box, "LicenseLine1");
+  QLabel* second = Child<QLabel>(&box, "LicenseLine2");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->text() + QLatin1Char(' ') + second->text(),
+            QStringLiteral("Vrije software onder de GNU GPL, versie 3 of later"));
+  for (const char* name : {"ProgramIcon", "Version", "AuthorLine"}) {
+    const QRect neighbour = Child<QWidget>(&box, name)->geometry();
+    EXPECT_FALSE(first->geometry().intersects(neighbour)) << name;
+    EXPECT_FALSE(second->geometry().intersects(neighbour)) << name;
   }
 }
 

@@ -130,8 +130,9 @@ TEST_F(SchemaFile, WriteSchemaPadsAShortBufferAndKeepsALongOne) {
 
 TEST_F(SchemaFile, ReadSchemaTakesBackWhatWasWritten) {
   Lines lines = DesignLines();
-  // Markers and kind names are for the reader of the file only.
-  for (int i : {1, 3, 5, 7, 9, 15, 17, 23, 25, 31, 33, 39}) lines[i] = "?";
+  // Markers and kind names are for the reader of the file only. (A built string, not the literal:
+  // GCC 12 at -O3 warns falsely with -Wrestrict on assigning "?".)
+  for (int i : {1, 3, 5, 7, 9, 15, 17, 23, 25, 31, 33, 39}) lines[i] = std::string("?");
   const SchemaData d = ReadSchema(lines);
   const SchemaTexts t = Design();
   EXPECT_EQ(d.texts.freqText, t.freqText);

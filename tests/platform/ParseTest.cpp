@@ -77,7 +77,7 @@ TEST(StrToFloat, RejectsWhatIsNotANumber) {
                          "--1", "+-1",   "1f",  "1\n",   "\n1",   "1e 5", "- 1", "$10"};
   for (const char* text : texts) {
     EXPECT_EQ(ConvertErrorOf(StrToFloat, text),
-              "'" + std::string(text) + "' is not a valid floating point value")
+              std::string("'") + text + "' is not a valid floating point value")
         << '"' << text << '"';
   }
 }
@@ -89,7 +89,7 @@ TEST(StrToFloat, UsesTheDecimalSeparator) {
   EXPECT_EQ(StrToFloat("-1,5e2"), -150.0);
   for (const char* text : {"1.5", ",", "1,5,0"}) {
     EXPECT_EQ(ConvertErrorOf(StrToFloat, text),
-              "'" + std::string(text) + "' is not a valid floating point value");
+              std::string("'") + text + "' is not a valid floating point value");
   }
 }
 
@@ -125,7 +125,7 @@ TEST(StrToInt, RejectsWhatIsNotAnIntegerInRange) {
                          "0x1F",       "$1F",         "12a",
                          "1 2",        "--1"};
   for (const char* text : texts) {
-    EXPECT_EQ(ConvertErrorOf(StrToInt, text), "'" + std::string(text) + "' is not a valid integer value")
+    EXPECT_EQ(ConvertErrorOf(StrToInt, text), std::string("'") + text + "' is not a valid integer value")
         << '"' << text << '"';
   }
 }
