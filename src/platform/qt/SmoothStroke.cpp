@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
 // A pixel whose centre lies `inside` pixels within an edge (negative:
 // outside) is covered this much: all of it half a pixel in, none half out.
-double EdgeCoverage(double inside) { return std::clamp(inside + 0.5, 0.0, 1.0); }
+inline double EdgeCoverage(double inside) { return std::clamp(inside + 0.5, 0.0, 1.0); }
 
 double Distance(double x, double y) { return std::sqrt(x * x + y * y); }
 
 // c over the pixel p with coverage a of 255, red and blue at once.
-std::uint32_t Over(std::uint32_t p, std::uint32_t c, std::uint32_t a) {
+inline std::uint32_t Over(std::uint32_t p, std::uint32_t c, std::uint32_t a) {
   const std::uint32_t w = a + (a >> 7), rest = 256 - w;  // 255 is all of it
   const std::uint32_t rb = (((p & 0xFF00FFu) * rest + (c & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
   const std::uint32_t g = (((p & 0x00FF00u) * rest + (c & 0x00FF00u) * w) >> 8) & 0x00FF00u;
@@ -36,12 +35,11 @@ struct Frame {
 
 // How much of a pixel a piece of this half-width covers, from where the
 // pixel's centre lies: `along` the piece from a, and to its `side`.
-double CoverageAt(const Frame& f, double halfWidth, double along, double side) {
+inline double CoverageAt(const Frame& f, double halfWidth, double along, double side) {
   side = std::abs(side);
   if (f.flat) return EdgeCoverage(halfWidth - side) * EdgeCoverage(along) * EdgeCoverage(f.length - along);
-  if (along < 0) return EdgeCoverage(halfWidth - Distance(along, side));
-  if (along > f.length) return EdgeCoverage(halfWidth - Distance(along - f.length, side));
-  return EdgeCoverage(halfWidth - side);
+  if (along >= 0 && along <= f.length) return EdgeCoverage(halfWidth - side);
+  return EdgeCoverage(halfWidth - Distance(along < 0 ? along : along - f.length, side));
 }
 
 double Coverage(const Frame& f, double halfWidth, double px, double py) {
@@ -59,7 +57,7 @@ SmoothStroke::SmoothStroke(PixelTarget& target, Color color, double width)
 // Where `already` of the pixel is covered by this pen, the pixel shows
 // d + (c - d) already; laying (a - already) / (1 - already) of c over it gives
 // d + (c - d) a, as if it had been covered a at once.
-void SmoothStroke::Lay(int x, int y, double coverage, double already) {
+inline void SmoothStroke::Lay(int x, int y, double coverage, double already) {
   const std::uint32_t level = Level(coverage), held = Level(already);
   if (level <= held) return;
   std::uint32_t& p = target_.bits[std::ptrdiff_t(y) * target_.stride + x];
@@ -73,8 +71,7 @@ void SmoothStroke::Lay(int x, int y, double coverage, double already) {
 // half-width + half a pixel crosses the row: the cost is the stroke's area.
 void SmoothStroke::Piece(const StrokePiece& piece, const StrokePiece* before, const StrokePiece* after) {
   const Frame f(piece);
-  const std::optional<Frame> previous = before ? std::optional<Frame>(*before) : std::nullopt;
-  const std::optional<Frame> next = after ? std::optional<Frame>(*after) : std::nullopt;
+  const Frame previous(before ? *before : piece), next(after ? *after : piece);
   const double reach = halfWidth_ + 0.5;
   const bool slanted = std::abs(f.uy) > 1e-12;
   const double perRow = slanted ? f.ux / f.uy : 0, band = slanted ? reach / std::abs(f.uy) : 0;
@@ -99,9 +96,9 @@ void SmoothStroke::Piece(const StrokePiece& piece, const StrokePiece* before, co
       if (coverage <= 0) continue;
       // Only near the joints can the neighbours reach this piece's pixels.
       double already = 0;
-      if (previous && along < reach) already = Coverage(*previous, halfWidth_, x + 0.5, py);
-      if (next && along > f.length - reach)
-        already = std::max(already, Coverage(*next, halfWidth_, x + 0.5, py));
+      if (before && along < reach) already = Coverage(previous, halfWidth_, x + 0.5, py);
+      if (after && along > f.length - reach)
+        already = std::max(already, Coverage(next, halfWidth_, x + 0.5, py));
       Lay(x, y, coverage, already);
     }
   }

@@ -35,7 +35,7 @@ class SmoothStroke {
   void Dot(CurvePoint p);
 
  private:
-  void Lay(int x, int y, double coverage, double already);
+  inline void Lay(int x, int y, double coverage, double already);
 
   PixelTarget& target_;
   std::uint32_t color_;
