@@ -197,6 +197,32 @@ TEST(QtCanvasRatio, ArcsRunCounterClockwiseBetweenTheRays) {
       }
 }
 
+// A line drawn as pieces that go on from each other looks as the whole line
+// does: the joints are neither darker nor lighter.
+TEST(QtCanvasRatio, LinesThatGoOnFromEachOtherShowNoJoints) {
+  for (double r : {1.5, 2.0})
+    for (int width : {1, 2, 3})
+      for (auto [dx, dy] : {std::pair{10, 0}, {10, 5}, {3, 7}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "ratio " << r << ", pen width " << width << ", step " << dx << "," << dy);
+        Sheet whole(130, 90, r), pieces(130, 90, r);
+        for (Sheet* s : {&whole, &pieces}) {
+          s->canvas.Pen.Width = width;
+          s->canvas.Pen.Color = clRed;
+          s->canvas.MoveTo(10, 10);
+        }
+        whole.canvas.LineTo(10 + 10 * dx, 10 + 10 * dy);
+        for (int i = 1; i <= 10; ++i) pieces.canvas.LineTo(10 + i * dx, 10 + i * dy);
+        int differ = 0;
+        for (int y = 0; y < whole.image.height(); ++y)
+          for (int x = 0; x < whole.image.width(); ++x) {
+            const Color a = whole.Device(x, y), b = pieces.Device(x, y);
+            for (int k = 0; k < 3; ++k) differ += std::abs(Channel(a, k) - Channel(b, k)) > 2;
+          }
+        EXPECT_EQ(differ, 0);
+      }
+}
+
 // The 2 x 2 blocks of device pixels along a circle's edge are not uniform,
 // and the edge has shades between the pen and the ground.
 TEST(QtCanvasRatio, CircleEdgesAreSmoothNotBlocks) {

@@ -78,10 +78,10 @@ class QImageCanvas : public Canvas {
   bool fontSmooth_ = false;
   // The last line drawn at a ratio other than 1, which the next line may go
   // on from: valid while no other call has drawn since (changes_ counts the
-  // calls that drew) and the image is the same.
+  // calls that drew) and the image's pixels are the same.
   struct LastLine {
     StrokePiece piece;
-    qint64 image = 0;
+    const uchar* image = nullptr;
     std::uint32_t changes = 0;
     int width = 0;
     Color color = 0;

@@ -56,10 +56,10 @@ void QImageCanvas::ScaledFillRect(PixelTarget& t, int left, int top, int right, 
 void QImageCanvas::ScaledLine(PixelTarget& t, RasterPoint from, RasterPoint to) {
   const int w = PenWidth(Pen.Width);
   const double r = Ratio();
-  const bool joins = lastLine_.changes + 1 == changes_ && lastLine_.image == image_->cacheKey() &&
+  const bool joins = lastLine_.changes + 1 == changes_ && lastLine_.image == image_->constBits() &&
                      lastLine_.width == w && lastLine_.color == Pen.Color && lastLine_.end.x == from.x &&
                      lastLine_.end.y == from.y;
-  lastLine_.image = 0;  // until this line is drawn
+  lastLine_.image = nullptr;  // until this line is drawn
   CurvePoint a = OnDevice(from, w, r), b = OnDevice(to, w, r);
   const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
   const double steps = std::max(std::abs(dx), std::abs(dy));
@@ -78,7 +78,7 @@ void QImageCanvas::ScaledLine(PixelTarget& t, RasterPoint from, RasterPoint to) 
     piece = {{a.x + s0 * ex, a.y + s0 * ey}, {a.x + s1 * ex, a.y + s1 * ey}, w == 1};
   }
   SmoothStroke(t, Pen.Color, w * r).Piece(piece, joins ? &lastLine_.piece : nullptr);
-  lastLine_ = {piece, image_->cacheKey(), changes_, w, Pen.Color, to};
+  lastLine_ = {piece, image_->constBits(), changes_, w, Pen.Color, to};
 }
 
 // The device pixels whose centres lie inside the ellipse through the centres

@@ -47,6 +47,13 @@ double Coverage(const Frame& f, double halfWidth, double px, double py) {
   return CoverageAt(f, halfWidth, rx * f.ux + ry * f.uy, ry * f.ux - rx * f.uy);
 }
 
+// What a pixel shows of two pieces that cover it `already` and `coverage`:
+// flat ends abut, so their shares add up; round ends overlap, so the larger
+// share is all there is.
+double Together(const Frame& f, double already, double coverage) {
+  return f.flat ? std::min(1.0, already + coverage) : std::max(already, coverage);
+}
+
 bool Meet(CurvePoint a, CurvePoint b) { return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9; }
 
 }  // namespace
@@ -99,7 +106,7 @@ void SmoothStroke::Piece(const StrokePiece& piece, const StrokePiece* before, co
       if (before && along < reach) already = Coverage(previous, halfWidth_, x + 0.5, py);
       if (after && along > f.length - reach)
         already = std::max(already, Coverage(next, halfWidth_, x + 0.5, py));
-      Lay(x, y, coverage, already);
+      Lay(x, y, Together(f, already, coverage), already);
     }
   }
 }

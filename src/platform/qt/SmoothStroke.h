@@ -19,7 +19,8 @@ struct StrokePiece {
 // centre lies inside the stroke's outline, which for straight edges is the
 // share of its area. Each piece is laid over the image at once; where it meets
 // the piece drawn before it (at their joint), it adds only what it covers
-// beyond that piece, so that joins do not darken. Callers clip first; the
+// beyond that piece, so that joins do not darken. Pieces that meet are both
+// flat (abutting) or both round (overlapping). Callers clip first; the
 // pieces also clip to the target.
 class SmoothStroke {
  public:
