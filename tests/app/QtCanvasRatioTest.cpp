@@ -247,6 +247,28 @@ TEST(QtCanvasRatio, CircleEdgesAreSmoothNotBlocks) {
   }
 }
 
+// A whole ellipse is one closed stroke: where it starts and ends (at its
+// rightmost point) it looks as on its left, with no gap and no piece twice.
+TEST(QtCanvasRatio, WholeEllipsesHaveNoSeam) {
+  for (int width : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "pen width " << width);
+    Sheet s(100, 60, 2);
+    s.canvas.Pen.Width = width;
+    s.canvas.Brush.SetStyle(BrushStyle::bsClear);
+    s.canvas.Ellipse(10, 10, 91, 51);
+    // The ellipse's axis lies at device x 101 (100 for even widths, whose
+    // strokes lie half a logical pixel to the left): pixel x mirrors there.
+    const int opposite = width % 2 == 1 ? 201 : 199;
+    int worst = 0;
+    for (int y = 0; y < s.image.height(); ++y)
+      for (int x = 150; x < s.image.width(); ++x)
+        for (int k = 0; k < 3; ++k)
+          worst =
+              std::max(worst, std::abs(Channel(s.Device(x, y), k) - Channel(s.Device(opposite - x, y), k)));
+    EXPECT_LE(worst, 40);
+  }
+}
+
 // Shrunk to logical pixels, the figures at ratio 1.5 and 2 are those of ratio
 // 1: every pixel of a colour at ratio 1 has that colour beside it in the
 // shrunk picture, and the other way round, but for a few where figures cross.
