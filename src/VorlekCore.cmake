@@ -1,7 +1,7 @@
 # The core library vorlek_core: everything that needs no Qt. Included by
 # src/CMakeLists.txt and by the fuzz build, so that both compile the same
 # sources; a new core folder is added to this one list.
-set(VORLEK_CORE_FOLDERS platform network chart schematic files)
+set(VORLEK_CORE_FOLDERS platform rf network chart schematic files)
 
 set(VORLEK_CORE_SOURCES)
 foreach(folder IN LISTS VORLEK_CORE_FOLDERS)

@@ -5,14 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 
+#include "app/HelpSearch.h"
 #include "app/ProgramIcon.h"
 
 #ifndef VORLEK_DATADIR
@@ -78,8 +81,11 @@ class HelpWindow : public QWidget {
     browser_ = new HelpBrowser(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MakeButtons());
+    layout->addWidget(new HelpSearchBar(browser_, this));
     layout->addWidget(browser_);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Follow(url); });
+    // Escape closes the viewer from wherever the focus is in it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   }
 
   void ShowFile(const QString& path, const QStringList& searched) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ProgramIcon.h"
+#include "app/Version.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -86,7 +87,9 @@ void AddPicture(QWidget* panel) {
 
 void AddTexts(QWidget* panel) {
   AddLabel(panel, "ProductName", QStringLiteral("Vorlek"), {88, 16, 43, 13});
-  AddLabel(panel, "Version", QStringLiteral("Versie 1.0 (december 2026)"), {88, 40, 136, 13});
+  AddLabel(panel, "Version",
+           QStringLiteral("Versie %1 (%2)").arg(QLatin1String(kVersionNumber), QLatin1String(kReleaseMonth)),
+           {88, 40, 136, 13});
   // The licence, in two lines beside the picture: one line would not fit the panel.
   AddLabel(panel, "LicenseLine1", QStringLiteral("Vrije software onder de"), {88, 55, 150, 13});
   AddLabel(panel, "LicenseLine2", QStringLiteral("GNU GPL, versie 3 of later"), {88, 67, 150, 13});

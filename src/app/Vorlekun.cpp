@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <exception>
 #include <initializer_list>
+#include <utility>
 
 #include "app/HelpViewer.h"
 #include "app/StartupProbe.h"
@@ -193,6 +194,11 @@ bool TForm1::event(QEvent* e) {
     case QEvent::WinIdChange:
       WatchWindow();
       break;
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+      WatchRestore(e);
+      break;
     default:
       break;
   }
@@ -204,6 +210,18 @@ bool TForm1::event(QEvent* e) {
 void TForm1::FirstActivation() {
   activated_ = true;
   NieuwClick();
+  // Queued behind the reset's repaint, so that the file opens into a drawn window.
+  if (!startUpFile_.empty())
+    QMetaObject::invokeMethod(
+        this, [this] { OpenStartUpFile(); }, Qt::QueuedConnection);
+}
+
+void TForm1::OpenAtStartUp(const std::string& path) { startUpFile_ = path; }
+
+void TForm1::OpenStartUpFile() {
+  openDialogAnswer_ = std::exchange(startUpFile_, {});
+  Run([this] { module_.Openen1Click(); });
+  openDialogAnswer_.clear();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
@@ -212,7 +230,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return false;
   }
   if (watched == client_) {
-    if (e->type() == QEvent::Resize) AlignComponents();
+    if (e->type() == QEvent::Resize) FollowClientSize();
     return false;
   }
   if (watched == ScrollBar1 && e->type() == QEvent::KeyPress) return ScrollBarKey(static_cast<QKeyEvent*>(e));

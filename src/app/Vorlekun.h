@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
@@ -38,6 +39,10 @@ class TForm1 : public QMainWindow, public FormView {
   // first activation (and with it the reset) also happens without a window
   // manager.
   void ShowAtStartUp();
+
+  // Opens this schema right after the reset of the first activation, as
+  // "&Openen" does with the same messages, only without its dialog.
+  void OpenAtStartUp(const std::string& path);
 
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
@@ -130,13 +135,16 @@ class TForm1 : public QMainWindow, public FormView {
   void ConnectMouse();
   void ConnectScrollBar();
   void WatchWindow();
-  // Keeps the right-aligned schematic and the bottom-aligned panel in place.
-  void AlignComponents();
+  // Lays the client area out for its size (VorlekunLayout.cpp).
+  void FollowClientSize();
+  void WatchRestore(QEvent* event);
+  void FitRestoredWindow();
 
   // Runs one handler under the default error handler.
   void Run(const std::function<void()>& handler);
   void RequestRepaint();
   void FirstActivation();
+  void OpenStartUpFile();
   void ValueEditKey(int position, QKeyEvent* key);
   void ValueEditFocus(int position, QEvent* event);
   void Scrolled();
@@ -152,11 +160,17 @@ class TForm1 : public QMainWindow, public FormView {
   QWidget* client_ = nullptr;
   QObject* watchedWindow_ = nullptr;
   std::string openDialogName_;
+  std::string startUpFile_;
+  std::string openDialogAnswer_;  // given instead of showing the open dialog
   bool activated_ = false;
   bool repaintQueued_ = false;
   bool painting_ = false;
   bool paintFailureShown_ = false;
   bool closeQueryOpen_ = false;
+  // How long after leaving the maximized state the window's place is watched.
+  static constexpr int kRestoreWatchMs = 2000;
+  QElapsedTimer restoreWatch_;
+  bool fitQueued_ = false;
 
   VorlekModule module_;
 };

@@ -33,7 +33,10 @@ QFont PixelFont(const QStringList& families, int pixels, bool bold) {
   return font;
 }
 
-const QString kClickHint = QStringLiteral(" Klik hier ");
+// The hints of the definition, each with a line that tells what a click does.
+const QString kElementHint =
+    QStringLiteral(" Klik hier \nLinksklik: volgende soort element; rechtsklik: vorige soort");
+const QString kLoadHint = QStringLiteral(" Klik hier\nKlik: belasting invoeren");
 const QString kButtonHint = QStringLiteral(" Klik hier om waarde te veranderen");
 
 void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
@@ -102,16 +105,21 @@ void TForm1::CreateMenu() {
     this->addAction(action);  // its shortcut works wherever the focus is in the window
     return action;
   };
-  Bestand1 = menuBar()->addMenu(QStringLiteral("Bestand"));
+  // Alt+B and Alt+H open the menus; the usual keys of the file commands.
+  Bestand1 = menuBar()->addMenu(QStringLiteral("&Bestand"));
   Bestand1->setObjectName(QStringLiteral("Bestand1"));
   Nieuw1 = item(Bestand1, "Nieuw1", QStringLiteral("&Nieuw"));
+  Nieuw1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   Openen1 = item(Bestand1, "Openen1", QStringLiteral("&Openen"));
+  Openen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Bewaren = item(Bestand1, "Bewaren", QStringLiteral("&Bewaren"));
+  Bewaren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   N1 = Bestand1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
+  Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help2 = item(Help1, "Help2", QStringLiteral("&Help"));
   Help2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -130,10 +138,10 @@ void TForm1::CreateSchema(QWidget* client) {
   // The input box takes no part in the dialogue with the user, but its place
   // shows the input terminals: it stays visible and lets the mouse through.
   ZinBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-  PaintBox3 = AddBox(Schema, "PaintBox3", {48, 24, 49, 89}, kClickHint);
-  PaintBox2 = AddBox(Schema, "PaintBox2", {98, 24, 49, 89}, kClickHint);
-  PaintBox1 = AddBox(Schema, "PaintBox1", {148, 24, 49, 89}, kClickHint);
-  ZlBox = AddBox(Schema, "ZlBox", {198, 24, 43, 89}, QStringLiteral(" Klik hier"));
+  PaintBox3 = AddBox(Schema, "PaintBox3", {48, 24, 49, 89}, kElementHint);
+  PaintBox2 = AddBox(Schema, "PaintBox2", {98, 24, 49, 89}, kElementHint);
+  PaintBox1 = AddBox(Schema, "PaintBox1", {148, 24, 49, 89}, kElementHint);
+  ZlBox = AddBox(Schema, "ZlBox", {198, 24, 43, 89}, kLoadHint);
   ELabel = AddLabel(Schema, "ELabel", QStringLiteral("    3           2          1   "), {52, 116, 136, 13});
   boxes_[static_cast<int>(Box::PaintBox1)] = PaintBox1;
   boxes_[static_cast<int>(Box::PaintBox2)] = PaintBox2;

@@ -1,10 +1,12 @@
-// Sizing the window to the screen and the chart box to the largest square.
+// Sizing the window to the screen and the chart box to the largest square,
+// also whenever the window's size changes.
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -55,13 +57,58 @@ void TForm1::LayOutWindowIn(const QRect& available) {
   const QSize window = size();
   const QSize client(window.width(), std::max(0, window.height() - MenuBarHeight(menuBar(), window.width())));
   client_->resize(client);
-  AlignComponents();
-  PlaceBox(SmithPbox, QRect(QPoint(0, 0), ChartBoxSize(client)));
+  FollowClientSize();
 }
 
-// The schematic stays at the right edge over the full height, the panel at
-// its bottom, whatever size the client area takes.
-void TForm1::AlignComponents() {
+// The layout rule of the reset for the client area's size as it is: the
+// schematic at the right edge over the full height, the panel at its bottom,
+// the chart box the largest square beside them. A chart box of a new size is
+// drawn again by a repaint, which leaves the design as it is.
+void TForm1::FollowClientSize() {
   Schema->setGeometry(SchemaPlace(client_->size()));
   Panel1->setGeometry(PanelPlace(Schema->size()));
+  const QRect chart(QPoint(0, 0), ChartBoxSize(client_->size()));
+  if (SmithPbox->geometry() == chart && SmithPbox->image().size() == chart.size()) return;
+  PlaceBox(SmithPbox, chart);
+  RequestRepaint();
+}
+
+// A window taken out of the maximized state goes back to where it was before.
+// Before it was first maximized that was the place the start-up gave it,
+// the whole screen without room for the frame, which leaves the title bar
+// off the screen: a place too large for the screen, or with its title bar
+// above it, is replaced by one that fits. A window the user has put partly
+// off the screen sideways or below is left there.
+void TForm1::FitRestoredWindow() {
+  fitQueued_ = false;
+  if (!restoreWatch_.isValid() || isMaximized() || isFullScreen() || isMinimized()) return;
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (where == nullptr) return;
+  const QRect available = where->availableGeometry();
+  const QRect now = frameGeometry();
+  if (now.width() <= available.width() && now.height() <= available.height() && now.top() >= available.top())
+    return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize decoration = frame + QSize(0, MenuBarHeight(menuBar(), width()));
+  const QRect place = RestoredFrame(available, decoration);
+  restoreWatch_.invalidate();
+  resize(place.size() - frame);
+  move(place.topLeft());
+}
+
+// The window system reports the state first and the restored place after
+// it: each change of the place is looked at for a while after the state.
+void TForm1::WatchRestore(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    if (!(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) || isMaximized())
+      return;
+    restoreWatch_.start();
+  } else if (!restoreWatch_.isValid() || restoreWatch_.hasExpired(kRestoreWatchMs)) {
+    restoreWatch_.invalidate();
+    return;
+  }
+  if (fitQueued_) return;
+  fitQueued_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { FitRestoredWindow(); }, Qt::QueuedConnection);
 }

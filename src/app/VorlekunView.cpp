@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "app/Vorlekun.h"
 #include "platform/qt/PaintBox.h"
@@ -84,7 +85,13 @@ ModalResult TForm1::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgB
 }
 
 // The open dialog starts with the name last chosen in it when it is given none.
+// A file named at start-up answers it without showing it, and the dialog
+// starts there next time.
 bool TForm1::ExecuteOpenDialog(std::string& fileName) {
+  if (!openDialogAnswer_.empty()) {
+    openDialogName_ = fileName = std::exchange(openDialogAnswer_, {});
+    return true;
+  }
   std::string name = fileName.empty() ? openDialogName_ : fileName;
   if (!QtDialogs::ExecuteOpenDialog(this, name)) return false;
   openDialogName_ = name;

@@ -15,3 +15,10 @@ QRect PanelPlace(const QSize& schema) {
   return QRect(kPanelInset, schema.height() - kPanelInset - kPanelHeight, schema.width() - 2 * kPanelInset,
                kPanelHeight);
 }
+
+QRect RestoredFrame(const QRect& available, const QSize& decoration) {
+  QRect frame(QPoint(0, 0), (kDesignClientSize + decoration).boundedTo(available.size()));
+  frame.moveTopLeft(available.topLeft() + QPoint((available.width() - frame.width()) / 2,
+                                                 (available.height() - frame.height()) / 2));
+  return frame;
+}

@@ -17,3 +17,9 @@ QRect SchemaPlace(const QSize& client);
 
 // The readout panel's place in a schematic of this size: along its bottom.
 QRect PanelPlace(const QSize& schema);
+
+// The frame of a window that leaves the maximized state for a place that does
+// not fit the screen: the form's design size (its client area, with the menu
+// bar and the frame: decoration), smaller where the available area is
+// smaller, centred in that area.
+QRect RestoredFrame(const QRect& available, const QSize& decoration);

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
+#include "files/SaveTarget.h"
+#include "files/TemporaryFiles.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -34,6 +37,37 @@ class Fd {
   int fd_;
 };
 
+// Opens for reading without ever waiting: non-blocking, so that a pipe
+// opened by mistake cannot hang the window, and never as the controlling
+// terminal, should the path name one.
+int OpenForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Reads at most maxBytes bytes from the start into bytes; false on a read
+// error. The buffer grows with what arrives, not with the limit.
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  char chunk[1 << 16];
+  while (bytes.size() < maxBytes) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Why a file of this mode is not read, or kNone for a regular file.
+ReadFailure KindFailure(mode_t mode) {
+  if (S_ISREG(mode)) return ReadFailure::kNone;
+  if (S_ISDIR(mode)) return ReadFailure::kDirectory;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return ReadFailure::kDevice;
+  if (S_ISFIFO(mode)) return ReadFailure::kFifo;
+  return ReadFailure::kNotRegular;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -51,24 +85,14 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a save really replaces: a symbolic link is followed, so that the
-// link stays and the file it names gets the new text.
-std::string SaveTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) return path;
-  std::string target = real;
-  std::free(real);
-  return target;
-}
-
-// A new, empty file beside the target, opened for writing; -1 on failure.
+// A new, empty file beside the target, opened for writing and marked as being
+// written; -1 on failure.
 int CreateTemporary(const std::string& directory, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = directory + "/.vorlek-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    name = directory + "/" + TemporaryFileName(::getpid(), ++counter);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) LockTemporary(fd);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -80,6 +104,8 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
   const std::string directory = DirectoryOf(target);
+  // What a save killed halfway left here goes first: it may be what fills the disk.
+  RemoveStaleTemporaries(directory);
   std::string temporary;
   Fd fd(CreateTemporary(directory, temporary));
   if (fd.get() < 0) return false;
@@ -130,6 +156,16 @@ std::size_t Utf8SequenceAt(const std::string& s, std::size_t i, char32_t& cp) {
   return lead.length;
 }
 
+bool IsWellFormedUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = 0;
+    const std::size_t length = Utf8SequenceAt(s, i, cp);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string PathAsText(const std::string& path) {
@@ -144,26 +180,46 @@ std::string PathAsText(const std::string& path) {
   return text;
 }
 
+std::string TextAsLatin1(const std::string& bytes) {
+  return IsWellFormedUtf8(bytes) ? PathAsText(bytes) : bytes;
+}
+
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   const EInOutError failure("Cannot open file " + PathAsText(path));
-  // Non-blocking, so that opening a pipe by mistake cannot hang the window.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Fd fd(OpenForReading(path));
   struct stat st;
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw failure;
-  std::string bytes(maxBytes, '\0');
-  std::size_t done = 0;
-  while (done < maxBytes) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + done, maxBytes - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw failure;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
+  std::string bytes;
+  if (!ReadUpTo(fd.get(), maxBytes, bytes)) throw failure;
   return bytes;
 }
 
+WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  WholeFile file;
+  Fd fd(OpenForReading(path));
+  struct stat st;
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+    file.failure = ReadFailure::kCannotOpen;
+    file.error = errno;
+    return file;
+  }
+  file.failure = KindFailure(st.st_mode);
+  if (file.failure == ReadFailure::kNone && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    file.failure = ReadFailure::kTooLarge;
+  if (file.failure != ReadFailure::kNone) return file;
+  // One byte more than allowed tells a file that grew since fstat.
+  file.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  if (!ReadUpTo(fd.get(), maxBytes + 1, file.bytes)) {
+    file.failure = ReadFailure::kCannotRead;
+    file.error = errno;
+  } else if (file.bytes.size() > maxBytes) {
+    file.failure = ReadFailure::kTooLarge;
+  }
+  if (file.failure != ReadFailure::kNone) file.bytes.clear();
+  return file;
+}
+
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty() || !ReplaceFile(SaveTarget(path), bytes))
-    throw EInOutError("Cannot create file " + PathAsText(path));
+  const std::optional<std::string> target = path.empty() ? std::nullopt : SaveTarget(path);
+  if (!target || !ReplaceFile(*target, bytes)) throw EInOutError("Cannot create file " + PathAsText(path));
 }

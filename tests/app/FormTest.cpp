@@ -63,12 +63,16 @@ struct BoxRow {
   const char* hint;
 };
 
+// The hint of the definition, then what the buttons do.
+constexpr const char* kElementHint =
+    " Klik hier \nLinksklik: volgende soort element; rechtsklik: vorige soort";
+
 const BoxRow kBoxes[] = {
     {"ZinBox", {4, 24, 43, 89}, ""},
-    {"PaintBox3", {48, 24, 49, 89}, " Klik hier "},
-    {"PaintBox2", {98, 24, 49, 89}, " Klik hier "},
-    {"PaintBox1", {148, 24, 49, 89}, " Klik hier "},
-    {"ZlBox", {198, 24, 43, 89}, " Klik hier"},
+    {"PaintBox3", {48, 24, 49, 89}, kElementHint},
+    {"PaintBox2", {98, 24, 49, 89}, kElementHint},
+    {"PaintBox1", {148, 24, 49, 89}, kElementHint},
+    {"ZlBox", {198, 24, 43, 89}, " Klik hier\nKlik: belasting invoeren"},
 };
 
 // A window that was never shown has not been reset: the texts of the form itself.
@@ -185,24 +189,26 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
   EXPECT_EQ(Text(QFontInfo(child<QWidget>(&form, "Panel1")->font()).family()), "DejaVu Sans");
 }
 
-TEST_F(FreshForm, MenuWithItsItemsAndTheHelpShortcut) {
+TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   const QList<QAction*> menus = form.menuBar()->actions();
   ASSERT_EQ(menus.size(), 2);
-  EXPECT_EQ(Text(menus[0]->text()), "Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "Help");
+  EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
+  EXPECT_EQ(Text(menus[1]->text()), "&Help");
   const struct {
     const char* name;
     const char* caption;
-  } bestand[] = {{"Nieuw1", "&Nieuw"},
-                 {"Openen1", "&Openen"},
-                 {"Bewaren", "&Bewaren"},
-                 {"N1", ""},
-                 {"Afsluiten1", "&Stoppen"}};
+    QKeySequence shortcut;
+  } bestand[] = {{"Nieuw1", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                 {"Openen1", "&Openen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                 {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"N1", "", QKeySequence()},
+                 {"Afsluiten1", "&Stoppen", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
   const QList<QAction*> items = child<QMenu>(&form, "Bestand1")->actions();
   ASSERT_EQ(items.size(), 5);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Text(items[i]->objectName()), bestand[i].name);
     EXPECT_EQ(Text(items[i]->text()), bestand[i].caption);
+    EXPECT_EQ(items[i]->shortcut(), bestand[i].shortcut) << bestand[i].name;
     EXPECT_EQ(items[i]->isSeparator(), i == 3);
   }
   const QList<QAction*> help = child<QMenu>(&form, "Help1")->actions();
@@ -212,6 +218,7 @@ TEST_F(FreshForm, MenuWithItsItemsAndTheHelpShortcut) {
   EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
   EXPECT_EQ(help[1], child<QAction>(&form, "About1"));
   EXPECT_EQ(Text(help[1]->text()), "&About");
+  EXPECT_TRUE(help[1]->shortcut().isEmpty());
 }
 
 // ---- The reset ----

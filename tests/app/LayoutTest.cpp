@@ -2,6 +2,7 @@
 // beside the schematic.
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "app/WindowLayout.h"
@@ -74,17 +75,60 @@ TEST_F(WindowLayout, ResetUsesTheScreensAvailableArea) {
   EXPECT_EQ(Chart()->width(), Chart()->height());
 }
 
-// Only the reset sizes the chart; the schematic and its panel follow the
-// window's edges on any resize.
-TEST_F(WindowLayout, LaterResizeMovesOnlyTheSchematic) {
-  form->LayOutWindowIn({0, 0, 1200, 700});
-  const QRect chart = Chart()->geometry();
-  form->resize(900, 800);
-  const QSize client = Client();
-  EXPECT_EQ(Text(Chart()->geometry()), Text(chart));
-  EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
-            Text(QRect(client.width() - 244, 0, 244, client.height())));
-  EXPECT_EQ(Get<QFrame>("Panel1")->y(), client.height() - 259);
+// Every resize runs the layout rule of the reset again and draws the chart at
+// its new size; the design stays as it was.
+TEST_F(WindowLayout, EveryResizeLaysTheWindowOutAgain) {
+  answer.Type("25").Type("-50");
+  QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
+  QTest::mouseClick(Get<QWidget>("PaintBox1"), Qt::LeftButton);
+  Settle();
+  form->RepaintNow();
+  const auto design = [this] {
+    QStringList texts;
+    for (const char* name :
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "SWRedit", "FoEdit", "FreqText", "ZnEdit"})
+      texts << Get<QLineEdit>(name)->text();
+    const VorlekModule& m = form->Module();
+    texts << QString::number(m.ElementKinds[1]) << QString::number(double(m.ElementValues[1]))
+          << QString::number(double(m.ZLoadIm)) << form->windowTitle();
+    return Text(texts);
+  };
+  const std::string before = design();
+  ASSERT_NE(before.find("25 -50 j ohm"), std::string::npos) << before;
+
+  const QSize sizes[] = {{1000, 650}, {900, 800}, {600, 700}, {1200, 500}, {1000, 650}};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(size.width() * 10000 + size.height());
+    form->resize(size);
+    Settle();
+    const QSize client = Client();
+    const int side = std::min(client.width() - 244, client.height());
+    EXPECT_EQ(Text(Chart()->geometry()), Text(QRect(0, 0, side, side)));
+    EXPECT_EQ(form->ChartCanvas().Width(), side);
+    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
+              Text(QRect(client.width() - 244, 0, 244, client.height())));
+    EXPECT_EQ(Get<QFrame>("Panel1")->y(), client.height() - 259);
+    // Drawn again at the new size.
+    EXPECT_EQ(form->Module().ChartCenterX, side / 2);
+    EXPECT_EQ(form->Module().ChartRadius, side / 2 - qRound(15 * side / 400.0));
+    EXPECT_EQ(design(), before);
+  }
+}
+
+TEST(RestoredFrame, TheDesignSizeCentredOnTheScreenOrTheScreenItself) {
+  const struct {
+    QRect available;
+    QSize decoration;
+    QRect frame;
+    const char* why;
+  } rows[] = {
+      {{0, 0, 1280, 1024}, {2, 45}, {243, 212, 794, 599}, "the design size with menu bar and frame, centred"},
+      {{50, 30, 1024, 700}, {2, 45}, {165, 80, 794, 599}, "an area that does not start at the corner"},
+      {{0, 0, 700, 560}, {2, 45}, {0, 0, 700, 560}, "a small screen: the whole area"},
+      {{0, 0, 1000, 500}, {2, 45}, {103, 0, 794, 500}, "too low only"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(Text(RestoredFrame(row.available, row.decoration)), Text(row.frame)) << row.why;
 }
 
 // A window not on screen yet is laid out just the same, its chart canvas included.

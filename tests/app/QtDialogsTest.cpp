@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -24,6 +26,46 @@ TEST(InputBox, ShowsTitlePromptAndDefault) {
   EXPECT_EQ(Text(box.text), "Geef nieuwe waarde");
   EXPECT_EQ(Text(box.value), "50");
   EXPECT_EQ(box.maxLength, 255);
+}
+
+// The title says what the box asks; it is shown whole, in the title bar and
+// on a line of its own above the prompt, which stays as it is.
+TEST(InputBox, ShowsItsWholeTitleAboveThePrompt) {
+  const char* const titles[] = {"Z load  reele deel (ohm) ", "Z load  imaginaire deel (ohm) ",
+                                "Lijn Impedantie (ohm)",     "Parallel condensator (pF) ",
+                                "Transmissielijn (lambda) ", "Z norm in ohm"};
+  for (const char* title : titles) {
+    SCOPED_TRACE(title);
+    QString line, prompt;
+    int lineTop = -1, promptTop = -1, lineNeeds = 0, lineHas = 0, boxWidth = 0, titleWidth = 0;
+    ModalAnswerer answer;
+    answer.Do("look, then OK", [&](QWidget* d) {
+      auto* box = qobject_cast<QInputDialog*>(d);
+      const QList<QLabel*> labels = box->findChildren<QLabel*>();
+      for (QLabel* label : labels) {
+        if (label->objectName() == QStringLiteral("InputBoxTitle")) {
+          line = label->text();
+          lineTop = label->geometry().top();
+          lineNeeds = label->sizeHint().width();
+          lineHas = label->width();
+          titleWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        } else if (label->text() == box->labelText()) {
+          prompt = label->text();
+          promptTop = label->geometry().top();
+        }
+      }
+      boxWidth = box->width();
+      box->accept();
+    });
+    QtDialogs::InputBox(nullptr, title, "Geef (nieuwe) waarde", "0");
+    answer.Finish();
+    EXPECT_EQ(Text(answer.Last().title), title);
+    EXPECT_EQ(Text(line), title);
+    EXPECT_EQ(Text(prompt), "Geef (nieuwe) waarde");
+    EXPECT_LT(lineTop, promptTop) << "the title line stands above the prompt";
+    EXPECT_GE(lineHas, lineNeeds) << "the title line is not cut";
+    EXPECT_GE(boxWidth, titleWidth + 100) << "room for the title beside a title bar's buttons";
+  }
 }
 
 TEST(InputBox, Answers) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/FileIO.h"
 #include "files/TempFolder.h"
@@ -70,6 +72,74 @@ TEST(FileIO, ReplacingKeepsPermissionsAndLinks) {
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Saving through links as editors do: the links stay links and their final
+// target gets the text, also a target that does not exist yet.
+TEST(FileIO, WritesThroughLinksToTheirTarget) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> links;  // link name, its text
+    std::string written;                                     // the file that gets the text
+    const char* why;
+  } rows[] = {
+      {{{"a.EPN", "@/doel.EPN"}}, "doel.EPN", "a dangling link with an absolute target"},
+      {{{"sub/a.EPN", "doel.EPN"}}, "sub/doel.EPN", "a relative target lies beside its link"},
+      {{{"sub/a.EPN", "../ander/b.EPN"}, {"ander/b.EPN", "c.EPN"}},
+       "ander/c.EPN",
+       "a chain, each link read from its own folder"},
+      {{{"a.EPN", "sub/b.EPN"}, {"sub/b.EPN", "@/sub/../bestaand.EPN"}},
+       "bestaand.EPN",
+       "a chain to an existing file"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_directory(dir / "ander");
+    WriteBytes(dir / "bestaand.EPN", "old");
+    // "@" stands for the folder of the test.
+    for (const auto& [link, text] : row.links)
+      std::filesystem::create_symlink(text[0] == '@' ? dir.path() + text.substr(1) : text, dir / link);
+    WriteFileAtomically(dir / row.links.front().first, "new");
+    EXPECT_EQ(ReadBytes(dir / row.written), "new");
+    for (const auto& link : row.links)
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / link.first)) << link.first;
+    for (const char* folder : {"", "sub", "ander"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(dir / folder))
+        EXPECT_NE(entry.path().filename().string().rfind(".vorlek-", 0), 0u) << entry.path();
+    }
+  }
+}
+
+// A loop of links has no file to write: refused, and the links stay.
+TEST(FileIO, LinkLoopIsRefused) {
+  TempFolder dir;
+  std::filesystem::create_symlink("a.EPN", dir / "a.EPN");
+  std::filesystem::create_symlink("c.EPN", dir / "b.EPN");
+  std::filesystem::create_symlink(dir / "b.EPN", dir / "c.EPN");
+  for (const char* name : {"a.EPN", "b.EPN", "c.EPN"}) {
+    EXPECT_EQ(InOutMessage([&] { WriteFileAtomically(dir / name, "x"); }),
+              "Cannot create file " + dir / name);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / name)) << name;
+  }
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.EPN", "b.EPN", "c.EPN"}));
+}
+
+// The temporary file lies beside the final target, so that the rename stays
+// on the target's file system: a link on one file system to a file that does
+// not exist yet on another.
+TEST(FileIO, LinkAcrossFileSystemsIsWrittenBesideItsTarget) {
+  TempFolder here;
+  std::string other = "/dev/shm/vorlek-files-XXXXXX";
+  struct stat hereStat, otherStat;
+  if (::stat("/dev/shm", &otherStat) != 0 || ::stat(here.path().c_str(), &hereStat) != 0 ||
+      hereStat.st_dev == otherStat.st_dev || ::mkdtemp(other.data()) == nullptr)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  std::filesystem::create_symlink(other + "/doel.EPN", here / "a.EPN");
+  EXPECT_NO_THROW(WriteFileAtomically(here / "a.EPN", "new"));
+  EXPECT_EQ(ReadBytes(other + "/doel.EPN"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(here / "a.EPN"));
+  std::filesystem::remove_all(other);
 }
 
 // The path's bytes name the file unchanged: UTF-8 as the file system has it,

@@ -156,13 +156,13 @@ Run LongestBlueRun(const QImage& image, int y, int x0) {
 // The schematic's rails run on rows 23 and 71 of its boxes, from the input
 // terminals to column 13 of the load box. The topmost long blue run with its
 // twin 48 rows below is the top rail; its right end places the load box.
+// The window need not fill the screen, so the whole width is searched.
 std::optional<QPoint> FindLoadBox(const QImage& image) {
   constexpr int kMinRail = 150;
-  const int x0 = std::max(0, image.width() - 320);
   for (int y = 23; y + 48 < image.height(); ++y) {
-    const Run top = LongestBlueRun(image, y, x0);
+    const Run top = LongestBlueRun(image, y, 0);
     if (top.Length() < kMinRail) continue;
-    const Run bottom = LongestBlueRun(image, y + 48, x0);
+    const Run bottom = LongestBlueRun(image, y + 48, 0);
     if (bottom.Length() < kMinRail || std::abs(bottom.right - top.right) > 1) continue;
     return QPoint(top.right - 13, y - 23);
   }

@@ -5,10 +5,7 @@
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
-vorlek="$1" checker="$2" shot="$3"
-[ -x "$vorlek" ] || fail "$vorlek is not built"
-[ -x "$checker" ] || fail "$checker is not built"
-need import imagemagick
+screenshot_test_arguments "$@"
 start_xvfb
 [ $# -ge 5 ] && start_wm "$4" "$5"
 

@@ -5,13 +5,11 @@
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
-cmake="$1" build="$2"
-prefix="$WORK_DIR/prefix"
-"$cmake" --install "$build" --prefix "$prefix" >"$WORK_DIR/install.log" 2>&1 ||
-  { cat "$WORK_DIR/install.log"; fail "cmake --install failed"; }
+install_build "$1" "$2"
+prefix="$PREFIX"
 
 for file in bin/vorlek share/vorlek/VORLEK.HLP share/applications/vorlek.desktop \
-  share/metainfo/nl.vorlek.vorlek.metainfo.xml; do
+  share/metainfo/nl.vorlek.vorlek.metainfo.xml share/mime/packages/vorlek.xml; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -e "$prefix/bin/VORLEK.HLP" ] && fail "the manual must not lie beside the installed program"

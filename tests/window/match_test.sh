@@ -8,11 +8,8 @@
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
-vorlek="$1" checker="$2" shot="$3"
-[ -x "$vorlek" ] || fail "$vorlek is not built"
-[ -x "$checker" ] || fail "$checker is not built"
+screenshot_test_arguments "$@"
 need xdotool xdotool
-need import imagemagick
 need xwininfo x11-utils
 start_xvfb
 

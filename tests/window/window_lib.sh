@@ -35,6 +35,15 @@ trap cleanup EXIT
 
 WORK_DIR="$(mktemp -d)"
 
+# The arguments of a screenshot test: the program, the screenshot checker and
+# the screenshot to write; sets vorlek, checker and shot.
+screenshot_test_arguments() {  # screenshot_test_arguments <vorlek> <checker> <screenshot.png>
+  vorlek="$1" checker="$2" shot="$3"
+  [ -x "$vorlek" ] || fail "$vorlek is not built"
+  [ -x "$checker" ] || fail "$checker is not built"
+  need import imagemagick
+}
+
 # Starts a bare X server of 1280 x 1024 pixels at 24 bits on a free display
 # and sets DISPLAY. Xvfb picks the display itself, so parallel tests never race.
 start_xvfb() {
@@ -117,4 +126,11 @@ await_screen() {  # await_screen <screenshot.png> <check function> <failure mess
   done
   cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR"/*.out 2>/dev/null
   fail "$3 (last screenshot: $shot)"
+}
+
+# Installs the build into $WORK_DIR/prefix; PREFIX is that folder.
+install_build() {  # install_build <cmake> <build folder>
+  PREFIX="$WORK_DIR/prefix"
+  "$1" --install "$2" --prefix "$PREFIX" >"$WORK_DIR/install.log" 2>&1 ||
+    { cat "$WORK_DIR/install.log"; fail "cmake --install failed"; }
 }

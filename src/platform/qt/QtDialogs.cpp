@@ -1,12 +1,16 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -95,6 +99,30 @@ bool Run(QFileDialog& dialog, std::string& fileName) {
   return true;
 }
 
+// What a title bar takes besides its text (the icon, the buttons, the
+// margins), in lines of the title's font.
+constexpr int kTitleBarButtonsWidth = 8;
+
+// The title is the box's only word on what it asks (which part of the load,
+// which unit). A window manager's title bar cuts a long one, and without a
+// window manager there is no title bar at all: the box also shows the title
+// as a line of its own above the prompt, and is wide enough for the whole
+// title beside the title bar's buttons.
+void ShowTitleInside(QInputDialog& dialog, const QString& title) {
+  (void)dialog.sizeHint();  // the dialog builds its layout when it is first measured
+  auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+  if (layout == nullptr || title.trimmed().isEmpty()) return;
+  auto* line = new QLabel(title, &dialog);
+  line->setObjectName(QStringLiteral("InputBoxTitle"));
+  QFont bold = line->font();
+  bold.setBold(true);
+  line->setFont(bold);
+  // The dialog's layout sets its size from its contents: the line carries the width.
+  const QFontMetrics metrics(bold);
+  line->setMinimumWidth(metrics.horizontalAdvance(title) + kTitleBarButtonsWidth * metrics.height());
+  layout->insertWidget(0, line);
+}
+
 }  // namespace
 
 std::string InputBox(QWidget* parent, const std::string& caption, const std::string& prompt,
@@ -103,6 +131,7 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromCore(caption));
   dialog.setLabelText(FromCore(prompt));
+  ShowTitleInside(dialog, FromCore(caption));
   dialog.setTextValue(FromCore(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputBoxMaxLength);
   if (ExecModal(dialog) != QDialog::Accepted) return defaultText;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <string>
 
 #include "app/Vorlekabt.h"
 #include "app/Vorlekun.h"
@@ -16,9 +17,14 @@
 // dialog nobody expected (an error box, say) fails the test and is closed.
 class FormFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  // Creates and shows the forms as main() does, with the schema named on the
+  // command line, if any.
+  void Start(const std::string& startUpFile = {}) {
     form = new TForm1;
     AboutBox = new TAboutBox;
+    if (!startUpFile.empty()) form->OpenAtStartUp(startUpFile);
     form->ShowAtStartUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form)) << "the main window never became active";
     Settle();

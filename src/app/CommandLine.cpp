@@ -1,0 +1,184 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "app/Version.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+// One option: its names, whether a value follows it (as the next argument or
+// after "="), what it does (giving the Dutch message for a value it cannot
+// take, or nothing), and its line in the usage text (none for Qt's).
+struct Option {
+  const char* longName;
+  const char* shortName;
+  bool takesValue;
+  std::string (*apply)(CommandLine& line, const std::string& value);
+  const char* usage;
+};
+
+std::string AskHelp(CommandLine& line, const std::string&) {
+  line.action = CommandLine::Action::Help;
+  return {};
+}
+std::string AskVersion(CommandLine& line, const std::string&) {
+  line.action = CommandLine::Action::Version;
+  return {};
+}
+std::string LeaveToQt(CommandLine&, const std::string&) { return {}; }
+
+// The program's own options, then those of Qt that take a value, then those
+// of Qt that take none; Qt accepts its options with one dash or two.
+constexpr Option kOptions[] = {
+    {"--help", "-h", false, AskHelp, "  -h, --help       deze hulp tonen en stoppen"},
+    {"--version", nullptr, false, AskVersion, "      --version    het versienummer tonen en stoppen"},
+    {"-platform", nullptr, true, LeaveToQt, nullptr},
+    {"-platformpluginpath", nullptr, true, LeaveToQt, nullptr},
+    {"-platformtheme", nullptr, true, LeaveToQt, nullptr},
+    {"-plugin", nullptr, true, LeaveToQt, nullptr},
+    {"-display", nullptr, true, LeaveToQt, nullptr},
+    {"-geometry", nullptr, true, LeaveToQt, nullptr},
+    {"-qwindowgeometry", nullptr, true, LeaveToQt, nullptr},
+    {"-qwindowicon", nullptr, true, LeaveToQt, nullptr},
+    {"-qwindowtitle", nullptr, true, LeaveToQt, nullptr},
+    {"-title", nullptr, true, LeaveToQt, nullptr},
+    {"-name", nullptr, true, LeaveToQt, nullptr},
+    {"-session", nullptr, true, LeaveToQt, nullptr},
+    {"-style", nullptr, true, LeaveToQt, nullptr},
+    {"-stylesheet", nullptr, true, LeaveToQt, nullptr},
+    {"-reverse", nullptr, false, LeaveToQt, nullptr},
+    {"-widgetcount", nullptr, false, LeaveToQt, nullptr},
+    {"-nograb", nullptr, false, LeaveToQt, nullptr},
+    {"-dograb", nullptr, false, LeaveToQt, nullptr},
+    {"-sync", nullptr, false, LeaveToQt, nullptr},
+};
+
+bool IsQtOption(const Option& option) { return option.apply == LeaveToQt; }
+
+bool Names(const Option& option, std::string_view name) {
+  if (name == option.longName || (option.shortName != nullptr && name == option.shortName)) return true;
+  // Qt's "-style" is also "--style".
+  return IsQtOption(option) && name.size() > 2 && name.substr(0, 2) == "--" &&
+         name.substr(1) == option.longName;
+}
+
+const Option* Find(std::string_view name) {
+  for (const Option& option : kOptions)
+    if (Names(option, name)) return &option;
+  return nullptr;
+}
+
+CommandLine Wrong(std::string message) {
+  CommandLine line;
+  line.action = CommandLine::Action::Error;
+  line.error = std::move(message);
+  return line;
+}
+
+// Reads one option at argv[i], with its value; moves i past what it used.
+bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
+  const std::string argument = argv[i];
+  const std::size_t equals = argument.find('=');
+  const std::string name = argument.substr(0, equals);
+  const Option* option = Find(name);
+  if (option == nullptr) {
+    line = Wrong("onbekende optie '" + argument + "'");
+    return false;
+  }
+  std::string value;
+  if (equals != std::string::npos) {
+    if (!option->takesValue) {
+      line = Wrong("de optie '" + name + "' neemt geen waarde");
+      return false;
+    }
+    value = argument.substr(equals + 1);
+  } else if (option->takesValue) {
+    if (i + 1 >= argc) {
+      line = Wrong("de optie '" + name + "' verwacht een waarde");
+      return false;
+    }
+    value = argv[++i];
+  }
+  const std::string error = option->apply(line, value);
+  if (!error.empty()) {
+    line = Wrong(error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  std::string file;
+  int files = 0;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      if (!ReadOption(argc, argv, i, line)) return line;
+    } else if (++files == 1) {
+      file = argument;
+    }
+  }
+  if (files > 1)
+    return Wrong("er kan maar een schema tegelijk geopend worden, er zijn er " + std::to_string(files) +
+                 " gegeven");
+  if (files == 1 && file.empty()) return Wrong("de bestandsnaam is leeg");
+  if (line.action == CommandLine::Action::Run && files == 1) line.file = AbsolutePath(file);
+  return line;
+}
+
+std::string UsageText() {
+  std::string text =
+      "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
+      "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
+      "\n"
+      "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
+      "in het menu \"Bestand\" het zou doen.\n"
+      "\n"
+      "Opties:\n";
+  for (const Option& option : kOptions)
+    if (option.usage != nullptr) text += std::string(option.usage) + "\n";
+  text +=
+      "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
+      "\n"
+      "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
+      "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.\n";
+  return text;
+}
+
+std::string VersionText() { return std::string("Vorlek ") + kVersionNumber + "\n"; }
+
+int FinishWithoutWindow(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "vorlek: %s\nMeer hulp: vorlek --help\n", line.error.c_str());
+      return kExitUsage;
+    case CommandLine::Action::Run:
+      break;
+  }
+  return 0;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path;
+  return absolute.lexically_normal().string();
+}

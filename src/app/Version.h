@@ -1,0 +1,5 @@
+#pragma once
+
+// The release, as the About box and `vorlek --version` show it.
+inline constexpr const char* kVersionNumber = "1.0";
+inline constexpr const char* kReleaseMonth = "december 2026";
