@@ -68,7 +68,7 @@ void TForm1::FollowClientSize() {
   Schema->setGeometry(SchemaPlace(client_->size()));
   Panel1->setGeometry(PanelPlace(Schema->size()));
   const QRect chart(QPoint(0, 0), ChartBoxSize(client_->size()));
-  if (SmithPbox->geometry() == chart && SmithPbox->image().size() == chart.size()) return;
+  if (SmithPbox->geometry() == chart && SmithPbox->imageSize() == chart.size()) return;
   PlaceBox(SmithPbox, chart);
   RequestRepaint();
 }

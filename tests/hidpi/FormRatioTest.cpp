@@ -72,6 +72,26 @@ TEST_F(FormRatio, MouseReadoutUsesLogicalPixels) {
   EXPECT_EQ(Text(Get<QLineEdit>("RhoEdit")->text()), "0.00  hoek: 0 graden");
 }
 
+// A resize lays the window out in logical pixels and gives the chart box an
+// image of the new size in device pixels; one that keeps the chart's size
+// leaves the chart as it is.
+TEST_F(FormRatio, ResizesFollowTheLogicalLayout) {
+  PaintBox* chart = Box("SmithPbox");
+  form->resize(900, 560);
+  Settle();
+  const int side = chart->width();
+  ASSERT_EQ(side, chart->height());
+  EXPECT_LT(side, 552);
+  EXPECT_EQ(Text(chart->imageSize()), Text(QSize(side, side)));
+  EXPECT_EQ(Text(chart->image().size()), Text(QSize(2 * side, 2 * side)));
+
+  chart->image().setPixel(1, 1, 0x123456);  // a mark that a redraw would cover
+  form->resize(950, 560);                   // wider: the chart is as high as before
+  Settle();
+  EXPECT_EQ(chart->width(), side);
+  EXPECT_EQ(chart->image().pixel(1, 1) & 0xFFFFFFu, 0x123456u);
+}
+
 TEST_F(FormRatio, MovesBetweenScreensRedrawAtTheNewRatio) {
   MoveTo(TestScreen::Plain);
   EXPECT_EQ(Box("SmithPbox")->image().devicePixelRatio(), 1);
