@@ -21,6 +21,7 @@
 #include "app/HelpViewer.h"
 #include "app/ProgramIcon.h"
 #include "app/Vorlekabt.h"
+#include "support/SourceTexts.h"
 
 namespace {
 
@@ -334,63 +335,30 @@ TEST(HelpViewer, FollowsOnlyLinksInsideTheHelpFolder) {
 
 // ---- The manual ----
 
-QStringList Matches(const QString& text, const QString& pattern) {
-  QStringList found;
-  auto it = QRegularExpression(pattern).globalMatch(text);
-  while (it.hasNext()) found << it.next().captured(1);
-  return found;
-}
-
 TEST(Manual, EveryLinkReachesAnAnchorTheViewerKnows) {
-  const QString html = ReadAll(SourceManualPath());
-  const QStringList hrefs = Matches(html, QStringLiteral(R"re(href\s*=\s*"([^"]*)")re"));
-  ASSERT_FALSE(hrefs.isEmpty());
+  for (const QString& manual : {SourceManualPath(), SourceResource(QStringLiteral("VORLEK_EN.HLP"))}) {
+    SCOPED_TRACE(manual.toStdString());
+    const QString html = ReadAll(manual);
+    const QStringList hrefs = Captures(html, QStringLiteral(R"re(href\s*=\s*"([^"]*)")re"));
+    ASSERT_FALSE(hrefs.isEmpty());
+    const QSet<QString> anchors = ViewerAnchors(html);
+    for (const QString& href : hrefs) {
+      ASSERT_TRUE(href.startsWith(QLatin1Char('#')))
+          << "only links inside the manual: " << href.toStdString();
+      EXPECT_TRUE(anchors.contains(href.mid(1))) << "no anchor for " << href.toStdString();
+    }
+    EXPECT_TRUE(anchors.contains(QStringLiteral("inhoud")));
 
-  QTextDocument document;
-  document.setHtml(html);
-  QSet<QString> anchors;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-      for (const QString& name : it.fragment().charFormat().anchorNames()) anchors.insert(name);
-
-  for (const QString& href : hrefs) {
-    ASSERT_TRUE(href.startsWith(QLatin1Char('#'))) << "only links inside the manual: " << href.toStdString();
-    EXPECT_TRUE(anchors.contains(href.mid(1))) << "no anchor for " << href.toStdString();
+    const QStringList ids = Captures(html, QStringLiteral(R"re(\b(?:id|name)\s*=\s*"([^"]*)")re"));
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "an anchor is defined twice";
   }
-  EXPECT_TRUE(anchors.contains(QStringLiteral("inhoud")));
-
-  const QStringList ids = Matches(html, QStringLiteral(R"re(\b(?:id|name)\s*=\s*"([^"]*)")re"));
-  EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "an anchor is defined twice";
 }
 
 TEST(Manual, ExplainsEveryMessageOfTheProgram) {
-  QTextDocument document;
-  document.setHtml(ReadAll(SourceManualPath()));
-  const QString text = document.toPlainText();
-  const char* messages[] = {
-      "Stoppen ?",
-      "Dit is geen juiste waarde voor dit element",
-      "Dit is geen goede waarde voor de Z-norm",
-      "Dit is geen goede waarde voor de frequentie",
-      "Negatieve condensatoren bestaan niet, gebruik een serie SPOEL",
-      "Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL",
-      "Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR",
-      "Negatieve spoelen bestaan niet, gebruik een parallel CONDENSATOR",
-      "Negatieve weerstanden bestaan niet!",
-      "is not a valid floating point value",
-      "is not a valid integer value",
-      "Floating point overflow.",
-      "Invalid floating point operation.",
-      "Cannot open file",
-      "Cannot create file",
-      "Text greater than 32K",
-      "Onbekend soort element",
-      "Nog niet berekend",
-      "Kan niet berekend worden",
-      "oneindig",
-  };
-  for (const char* message : messages)
-    EXPECT_TRUE(text.contains(QString::fromLatin1(message))) << "the manual does not explain: " << message;
+  const QString text = PlainTextOf(ReadAll(SourceManualPath()));
+  for (const char* message : kExplainedMessages)
+    for (const QString& piece : TextPieces(QString::fromLatin1(message)))
+      EXPECT_TRUE(text.contains(piece)) << "the manual does not explain: " << message;
 }
 
 }  // namespace
