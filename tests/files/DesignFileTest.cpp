@@ -67,7 +67,8 @@ TEST_F(DesignFile, FieldLinesAreNumbersOpenTakes) {
 TEST_F(DesignFile, FoAtTheTopOfTheRealRangeStillOpens) {
   for (double sign : {1.0, -1.0}) {
     Design d = Fresh();
-    d.foText = "x";
+    // A built string, not the literal: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning "x".
+    d.foText = std::string("x");
     d.foOmega = sign * std::nextafter(Real::kMax, 0.0);
     double reopened = 0;
     ASSERT_NO_THROW(reopened = ReopenedFoOmega(d)) << SchemaTextsOf(d).foText;
