@@ -105,18 +105,29 @@ TEST_F(MatchWindow, ToepassenPutsTheChosenNetworkIntoTheWindow) {
   EXPECT_EQ(form->presenter().LastChange(), Presenter::Change::kMatch);
 }
 
-TEST_F(MatchWindow, DoubleClickOnARowAppliesIt) {
-  EnterLoad("25", "-50");
-  Match([](QWidget* dialog) {
-    QTableWidget* table = TableOf(dialog);
-    const int row = RowWith(table, "0.03979 uH", "0.07958 uH");
-    // A double click as the window system delivers one: a click, then the double click.
-    ClickRow(table, row);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, CentreOfRow(table, row));
-  });
-  EXPECT_EQ(Row("Edit1"), " Serie spoel 0.03979 uH");
-  EXPECT_EQ(Row("Edit2"), " Parallel spoel 0.07958 uH");
-  EXPECT_EQ(Row("SWRedit"), "1");
+TEST_F(MatchWindow, DoubleClickOrEnterAppliesTheRow) {
+  const std::function<void(QTableWidget*, int)> ways[] = {
+      // A double click as the window system delivers one: a click, then the double click.
+      [](QTableWidget* table, int row) {
+        ClickRow(table, row);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, CentreOfRow(table, row));
+      },
+      [](QTableWidget* table, int row) {
+        ClickRow(table, row);
+        QTest::keyClick(table, Qt::Key_Return);
+      },
+  };
+  for (const auto& way : ways) {
+    form->NieuwClick();
+    EnterLoad("25", "-50");
+    Match([&way](QWidget* dialog) {
+      QTableWidget* table = TableOf(dialog);
+      way(table, RowWith(table, "0.03979 uH", "0.07958 uH"));
+    });
+    EXPECT_EQ(Row("Edit1"), " Serie spoel 0.03979 uH");
+    EXPECT_EQ(Row("Edit2"), " Parallel spoel 0.07958 uH");
+    EXPECT_EQ(Row("SWRedit"), "1");
+  }
 }
 
 TEST_F(MatchWindow, AnnulerenAndEscapeChangeNothing) {
