@@ -1,5 +1,7 @@
 #include "design/MatchDesign.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,23 @@ std::vector<std::string> TextsOf(const MatchSolution& solution, int digits) {
   return texts;
 }
 
-bool EndsMatched(const Design& d) {
+// The mark of the design's input, where the evaluation gets there.
+std::optional<NodeMark> InputOf(const Design& d) {
   const Evaluation e = design::EvaluateDesign(d);
-  if (!e.Complete()) return false;
-  const NodeMark* input = e.LastMark();
-  return input->swr && *input->swr < design::kAppliedSwrLimit;
+  if (!e.Complete() || !e.LastMark()->placed) return std::nullopt;
+  return *e.LastMark();
+}
+
+bool Matched(const NodeMark& input) { return input.swr && *input.swr < design::kAppliedSwrLimit; }
+
+// Texts that end below the limit are close enough. Where even the values of
+// fifteen digits do not get there (lossy parts), texts that move the input's
+// reflection by less than that limit allows are.
+bool CloseEnough(const NodeMark& input, const NodeMark& exact) {
+  if (Matched(input)) return true;
+  if (Matched(exact)) return false;
+  constexpr double kLimitReflection = (design::kAppliedSwrLimit - 1) / (design::kAppliedSwrLimit + 1);
+  return std::hypot(input.gamma.re - exact.gamma.re, input.gamma.im - exact.gamma.im) < kLimitReflection;
 }
 
 }  // namespace
@@ -62,11 +76,15 @@ MatchResult MatchNetworksOf(const Design& d) {
 }
 
 Edit WithMatchingNetwork(const Design& d, const MatchSolution& solution) {
+  Edit full = WithNetwork(d, solution, TextsOf(solution, kMostDigits));
+  const auto exact = InputOf(full.design);
+  if (!exact) return full;
   for (int digits = kFewestDigits; digits < kMostDigits; ++digits) {
     Edit edit = WithNetwork(d, solution, TextsOf(solution, digits));
-    if (EndsMatched(edit.design)) return edit;
+    const auto input = InputOf(edit.design);
+    if (input && CloseEnough(*input, *exact)) return edit;
   }
-  return WithNetwork(d, solution, TextsOf(solution, kMostDigits));
+  return full;
 }
 
 std::optional<Edit> WithStandardNetwork(const Design& d, const MatchSolution& solution, ESeries series) {

@@ -309,4 +309,25 @@ TEST_F(Matching, BandwidthIsAskedOfTheAppliedDesign) {
   }
 }
 
+// Where the evaluation itself cannot reach the centre (it holds an impedance
+// to 1e14 ohm while it inverts), the texts are those that behave as the exact
+// values do: more digits would change nothing that shows.
+TEST_F(Matching, ValuesTheEvaluationCannotMatchGetTheDigitsThatShow) {
+  SetLoad(1e15, 1e3);
+  const MatchResult result = design::MatchNetworksOf(D());
+  ASSERT_EQ(result.solutions.size(), 2u);
+  for (const MatchSolution& s : result.solutions) {
+    const Design applied = design::WithMatchingNetwork(D(), s).design;
+    EXPECT_LT(applied.ValueText(1).size(), FloatToStr(s.elements[0].value).size()) << applied.ValueText(1);
+    const double swr = *design::EvaluateDesign(applied).LastMark()->swr;
+    Design exact = applied;
+    for (int p = 1; p <= 2; ++p) {
+      exact.ValueText(p) = FloatToStr(s.elements[static_cast<std::size_t>(p - 1)].value);
+      design::ParseElementText(exact, p);
+    }
+    EXPECT_NEAR(swr, *design::EvaluateDesign(exact).LastMark()->swr, 0.01);
+    EXPECT_GT(swr, 2);
+  }
+}
+
 }  // namespace
