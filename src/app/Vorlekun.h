@@ -82,6 +82,8 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
+  // Runs one handler under the default error handler.
+  void Run(const std::function<void()>& handler);
 
   // ---- Components ----
   PaintBox* SmithPbox = nullptr;
@@ -109,6 +111,7 @@ class TForm1 : public QMainWindow, public FormView {
   QPushButton* FreqButton = nullptr;
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
+  QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
@@ -143,8 +146,6 @@ class TForm1 : public QMainWindow, public FormView {
   void WatchRestore(QEvent* event);
   void FitRestoredWindow();
 
-  // Runs one handler under the default error handler.
-  void Run(const std::function<void()>& handler);
   void RequestRepaint();
   void FirstActivation();
   void OpenStartUpFile();

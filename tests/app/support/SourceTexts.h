@@ -87,6 +87,15 @@ inline const char* const kExplainedMessages[] = {
     " Nog niet berekend",
     "Kan niet berekend worden",
     "oneindig",
+    "Al aangepast",
+    "Een zuiver reactieve belasting kan niet aangepast worden",
+    "Een bijna zuiver reactieve belasting (Q boven 1E10) kan niet aangepast worden",
+    "Een kortsluiting kan niet aangepast worden",
+    "Een open belasting kan niet aangepast worden",
+    "Een belasting met een negatieve weerstand kan niet aangepast worden",
+    "Z n moet groter dan 0 ohm zijn",
+    "De frequentie moet groter dan 0 zijn",
+    "De waarden van de onderdelen vallen buiten het bereik van het programma",
 };
 
 // One line of the glossary: the Dutch text, the English text, the note.
