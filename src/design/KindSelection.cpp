@@ -1,6 +1,5 @@
 #include "design/KindSelection.h"
 
-#include "design/KindLabels.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 
@@ -49,7 +48,7 @@ Edit CycleElementKind(const Design& d, int position, bool backward) {
   if (position < 1 || position > 3) return edit;
   Design& next = edit.design;
   next.Kind(position) = SteppedKind(next.Kind(position), backward);
-  next.Row(position) = " " + KindLabel(next.Kind(position));
+  next.Row(position) = KindNameRow(next.Kind(position));
   next.foText = "";
   edit.recentreSweep = true;
   try {

@@ -30,7 +30,7 @@ void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
 }
 
 void Presenter::ShowDesign() {
-  for (int p = 1; p <= 4; ++p) view_.SetText(RowField(p), design_.Row(p));
+  for (int p = 1; p <= 4; ++p) view_.SetText(RowField(p), ShownRow(design_.Row(p)));
   view_.SetText(Field::FreqText, design_.freqText);
   view_.SetText(Field::ZnEdit, design_.znormText);
   view_.SetText(Field::FoEdit, design_.foText);

@@ -14,6 +14,7 @@ void Presenter::SmithPboxMouseMove(int X, int Y) {
   }
   view_.SetText(Field::MuisPosEdit, readout.impedanceText);
   view_.SetText(Field::RhoEdit, readout.rhoText);
+  mouseShown_ = readout;
 }
 
 // The clicked impedance is the one the last mouse move found. The evaluation

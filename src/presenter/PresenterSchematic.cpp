@@ -33,8 +33,8 @@ void Presenter::CycleElementKind(Box Sender, bool Backward) {
       view_.SetFontColor(RowField(p), clBlack);
   }
   Apply(std::move(edit), Change::kKind, Shown::kNotYet);
-  view_.SetText(Field::Edit5, kNotYetComputed);
-  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowReadout(Field::Edit5, kNotYetComputed);
+  ShowReadout(Field::Edit6, kNotYetComputed);
 }
 
 void Presenter::FormKeyDown(Key key) {
