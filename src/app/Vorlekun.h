@@ -112,6 +112,7 @@ class TForm1 : public QMainWindow, public FormView {
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
   QMenu* Ontwerp1 = nullptr;
+  QMenu* Taal1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
@@ -123,6 +124,7 @@ class TForm1 : public QMainWindow, public FormView {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -136,6 +138,7 @@ class TForm1 : public QMainWindow, public FormView {
   void CreatePanelFields();
   void CreatePanelControls();
   QLineEdit* AddEdit(const char* name, const QRect& place, bool readOnly, bool tabStop);
+  void RetranslateUi();
   // Wiring the events to the handlers (Vorlekun.cpp).
   void ConnectEvents();
   void ConnectMouse();

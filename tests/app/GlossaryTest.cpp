@@ -71,7 +71,7 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "&Ontwerp", "&Help"},              // the menu bar
+      {"&Bestand", "&Ontwerp", "&Taal", "&Help"},     // the menu bar
       {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},  // the File menu
       {"&Help", "&About"},                            // the Help menu
       {"&Toepassen", "&Annuleren"},                   // the matching dialog

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,7 +22,8 @@ namespace {
 QString FromCore(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 std::string ToCore(const QString& text) { return text.toLatin1().toStdString(); }
 
-const QString kAllFiles = QStringLiteral("Alle bestanden (*.*)");
+// The place of "all files" among SchemaFileFilters().
+constexpr qsizetype kAllFilesFilter = 1;
 
 QMessageBox::Icon IconOf(MsgDlgType type) {
   switch (type) {
@@ -69,10 +71,11 @@ int ExecModal(QDialog& dialog) {
 }
 
 // "All files" means every file, also one without an extension, as it does
-// where "*.*" comes from; on this system "*.*" would hide such files.
+// where "*.*" comes from; on this system "*.*" would hide such files. The
+// filter is known by its place in the dialog's list, in any language.
 void ShowAllFilesForAllFilesFilter(QFileDialog& dialog) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    if (filter != kAllFiles) return;
+    if (dialog.nameFilters().indexOf(filter) != kAllFilesFilter) return;
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
 }
@@ -146,10 +149,13 @@ ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type
   return clicked ? ResultOf(box.standardButton(clicked)) : ModalResult::mrCancel;
 }
 
-QStringList SchemaFileFilters() { return {QStringLiteral("Schema's  (*.EPN)"), kAllFiles}; }
+QStringList SchemaFileFilters() {
+  return {QCoreApplication::translate("QtDialogs", "Schema's  (*.EPN)"),
+          QCoreApplication::translate("QtDialogs", "Alle bestanden (*.*)")};
+}
 
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
-  QFileDialog dialog(parent, QStringLiteral("Openen"));
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Openen"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
@@ -157,7 +163,7 @@ bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
 }
 
 bool ExecuteSaveDialog(QWidget* parent, std::string& fileName) {
-  QFileDialog dialog(parent, QStringLiteral("Bewaren"));
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Bewaren"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   Prepare(dialog, fileName);
