@@ -1,6 +1,7 @@
 #include "files/DesignFile.h"
 
 #include "design/ValueEntry.h"
+#include "files/MeasurementFile.h"
 #include "platform/Format.h"
 
 SchemaTexts SchemaTextsOf(const Design& d) {
@@ -21,6 +22,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
 Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
+  WriteMeasurementLines(next.fileLines, d, d.fileName);
   return next;
 }
 

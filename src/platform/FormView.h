@@ -62,4 +62,10 @@ class FormView {
   // File dialogs; fileName holds the initial name and receives the chosen path.
   virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
   virtual bool ExecuteSaveDialog(std::string& fileName) = 0;
+  // The dialog that chooses a measurement (a Touchstone file) for the load.
+  virtual bool ExecuteMeasurementDialog(std::string& fileName) = 0;
+
+  // The menu items that take up and let go a measurement follow whether one
+  // is active.
+  virtual void SetMeasurementActive(bool active) = 0;
 };

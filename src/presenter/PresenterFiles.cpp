@@ -3,6 +3,7 @@
 
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
+#include "files/MeasurementFile.h"
 #include "presenter/Presenter.h"
 
 void Presenter::BewarenClick() {
@@ -13,6 +14,7 @@ void Presenter::BewarenClick() {
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;
+  WriteMeasurementLines(saved.fileLines, saved, chosen);
   WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
   CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
 }
@@ -24,9 +26,11 @@ void Presenter::Openen1Click() {
   EvaluateNetwork();
 }
 
-// Reads and checks the whole file before the design takes any of it.
+// Reads and checks the whole file before the design takes any of it; the
+// measurement it names comes last, and without it the typed load.
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
-  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), Change::kOpen, Shown::kNotYet);
+  Apply(WithMeasurementOfSchema(OpenedDesign(WithSelectionShown(), path, std::move(lines), data)),
+        Change::kOpen, Shown::kNotYet);
 }

@@ -75,6 +75,11 @@ class FakeWindow : public FormView {
     saveInitial = fileName;
     return Choose(fileName);
   }
+  bool ExecuteMeasurementDialog(std::string& fileName) override {
+    measurementInitial = fileName;
+    return Choose(fileName);
+  }
+  void SetMeasurementActive(bool active) override { measurementActive = active; }
 
   // What a dialog nobody expected was; it has been answered like Cancel.
   virtual void Unexpected(const std::string& what) { unexpected.push_back(what); }
@@ -97,6 +102,8 @@ class FakeWindow : public FormView {
   ModalResult messageAnswer = ModalResult::mrYes;
   std::deque<std::string> chosenFiles;  // answers to file dialogs; kCancel cancels
   std::string saveInitial;
+  std::string measurementInitial;
+  bool measurementActive = false;
   std::vector<std::string> unexpected;
 
  private:

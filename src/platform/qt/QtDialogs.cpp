@@ -77,11 +77,11 @@ void ShowAllFilesForAllFilesFilter(QFileDialog& dialog) {
   });
 }
 
-// The dialog of either kind with the program's filters, starting at the
+// The dialog of any kind with the program's filters, starting at the
 // initial name.
-void Prepare(QFileDialog& dialog, const std::string& fileName) {
+void Prepare(QFileDialog& dialog, const std::string& fileName,
+             const QStringList& filters = SchemaFileFilters()) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  const QStringList filters = SchemaFileFilters();
   dialog.setNameFilters(filters);
   // The dialog squeezes the blanks out of the filters' texts; they are shown
   // as written.
@@ -153,6 +153,18 @@ bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
+  return Run(dialog, fileName);
+}
+
+QStringList MeasurementFileFilters() { return {QStringLiteral("Touchstone (*.s1p *.s2p *.ts)"), kAllFiles}; }
+
+bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName) {
+  QFileDialog dialog(parent, QStringLiteral("Belasting uit meting"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  Prepare(dialog, fileName, MeasurementFileFilters());
+  // Instruments and programs write the extension in either case (.S1P).
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   return Run(dialog, fileName);
 }
 

@@ -34,4 +34,10 @@ QStringList SchemaFileFilters();
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName);
 bool ExecuteSaveDialog(QWidget* parent, std::string& fileName);
 
+// The choices of the measurement dialog: Touchstone files, with their
+// extensions in any case, then all files.
+QStringList MeasurementFileFilters();
+// The open dialog for a measurement, as ExecuteOpenDialog.
+bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName);
+
 }  // namespace QtDialogs
