@@ -68,6 +68,7 @@ class TForm1 : public QMainWindow, public FormView {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
+  bool Confirm(const std::string& question) override;
   bool ExecuteOpenDialog(std::string& fileName) override;
   bool ExecuteSaveDialog(std::string& fileName) override;
   bool ExecuteMeasurementDialog(std::string& fileName) override;  // MeasurementMenu.cpp

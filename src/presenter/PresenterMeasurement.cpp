@@ -29,5 +29,5 @@ void Presenter::ShowMeasuredLocusOver(std::optional<Band> band) {
 }
 
 bool Presenter::ConfirmLetGo(const std::string& question) {
-  return view_.MessageDlg(question, MsgDlgType::mtConfirmation, mbYes | mbNo) == ModalResult::mrYes;
+  return view_.Confirm(question);
 }

@@ -70,6 +70,10 @@ class FakeWindow : public FormView {
     messages.push_back({t, type, b});
     return (b & mbYes) ? messageAnswer : ModalResult::mrOk;
   }
+  // Logged with the messages as a confirmation with Yes and No.
+  bool Confirm(const std::string& question) override {
+    return MessageDlg(question, MsgDlgType::mtConfirmation, mbYes | mbNo) == ModalResult::mrYes;
+  }
   bool ExecuteOpenDialog(std::string& fileName) override { return Choose(fileName); }
   bool ExecuteSaveDialog(std::string& fileName) override {
     saveInitial = fileName;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -144,6 +145,17 @@ ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type
   ExecModal(box);
   QAbstractButton* clicked = box.clickedButton();
   return clicked ? ResultOf(box.standardButton(clicked)) : ModalResult::mrCancel;
+}
+
+bool Confirm(QWidget* parent, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Vorlek"), FromCore(question),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Vorlek", "&Ja"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("Vorlek", "&Nee"));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 QStringList SchemaFileFilters() { return {QStringLiteral("Schema's  (*.EPN)"), kAllFiles}; }

@@ -24,6 +24,10 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
 // otherwise counts as its escape button: No when there is one, else OK.
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons);
 
+// A question with the icon of a question and the buttons "Ja" and "Nee";
+// No is the default and Escape's answer. True on Yes.
+bool Confirm(QWidget* parent, const std::string& question);
+
 // The choices of both file dialogs: schema files, then all files.
 QStringList SchemaFileFilters();
 
