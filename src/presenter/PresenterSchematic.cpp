@@ -73,7 +73,8 @@ void Presenter::EnterElementValue(Box Sender) {
   const int position = PositionOfBox(Sender);
   Design d = WithSelectionShown();
   if (position == 4 && d.measurement.Active()) {
-    if (!ConfirmLetGo(measurement_text::LeaveToTypeQuestion(d.measurement.name))) return;
+    // No: the readouts the press on the box cleared come back, nothing else changes.
+    if (!ConfirmLetGo(measurement_text::LeaveToTypeQuestion(d.measurement.name))) return EvaluateNetwork();
     d = design::WithoutMeasurement(d);
   }
   const std::vector<Prompt> prompts = design::ValuePrompts(d, position);
