@@ -21,7 +21,7 @@ QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& 
 void CreateMeasurementMenuItems(TForm1& form, QMenu* menu, QAction* before) {
   menu->insertSeparator(before)->setObjectName(QStringLiteral("MetingScheiding"));
   form.MetingOpenen1 = AddItem(menu, before, "MetingOpenen1",
-                               QCoreApplication::translate("Vorlek", "Belasting uit &meting\u2026"));
+                               QCoreApplication::translate("Vorlek", "Belasting uit &meting…"));
   form.MetingLoslaten1 =
       AddItem(menu, before, "MetingLoslaten1", QCoreApplication::translate("Vorlek", "Meting &loslaten"));
   QObject::connect(form.MetingOpenen1, &QAction::triggered, &form,

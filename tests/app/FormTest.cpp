@@ -202,7 +202,7 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
                  {"Openen1", "&Openen", QKeySequence(Qt::CTRL | Qt::Key_O)},
                  {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
                  {"MetingScheiding", "", QKeySequence()},
-                 {"MetingOpenen1", "Belasting uit &meting\u2026", QKeySequence()},
+                 {"MetingOpenen1", "Belasting uit &meting…", QKeySequence()},
                  {"MetingLoslaten1", "Meting &loslaten", QKeySequence()},
                  {"N1", "", QKeySequence()},
                  {"Afsluiten1", "&Stoppen", QKeySequence(Qt::CTRL | Qt::Key_Q)}};

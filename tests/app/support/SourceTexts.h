@@ -83,6 +83,12 @@ inline const char* const kExplainedMessages[] = {
     " Nog niet berekend",
     "Kan niet berekend worden",
     "oneindig",
+    "Buiten het meetbereik",
+    "Regel %1 van het meetbestand: %2.",
+    "Meetbestand %1 niet gevonden; de ingetypte belasting wordt gebruikt",
+    "Meetbestand %1 is niet te gebruiken; de ingetypte belasting wordt gebruikt.\n%2",
+    "De belasting komt uit de meting %1.\nMeting loslaten en de belasting intypen?",
+    "De belasting komt uit de meting %1.\nMeting loslaten en de aangeklikte impedantie als belasting nemen?",
 };
 
 // One line of the glossary: the Dutch text, the English text, the note.
