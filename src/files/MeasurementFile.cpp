@@ -76,8 +76,12 @@ MeasurementRead ReadMeasurement(const std::string& path) {
   read.missing = false;
   read.measurement.path = absolute.string();
   read.measurement.name = PathAsText(absolute.filename().string());
-  read.measurement.curve = std::make_shared<MeasuredLoadCurve>(std::get<TouchstoneNetwork>(result));
+  read.measurement.curve = LoadCurveOf(std::get<TouchstoneNetwork>(result));
   return read;
+}
+
+std::shared_ptr<const LoadCurve> LoadCurveOf(const TouchstoneNetwork& network) {
+  return std::make_shared<MeasuredLoadCurve>(network);
 }
 
 std::string MeasurementPathLine(const std::string& measurementPath, const std::string& schemaPath) {

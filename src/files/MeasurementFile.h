@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design/Edit.h"
+#include "files/Touchstone.h"
 #include "rf/Sweep.h"
 
 // The measured load and its files: a Touchstone file read into the design's
@@ -23,6 +25,9 @@ struct MeasurementRead {
 
 // Reads the file (a path absolute or relative to the current folder).
 MeasurementRead ReadMeasurement(const std::string& path);
+
+// The load curve of a network the reader accepted (files/MeasuredLoad.h).
+std::shared_ptr<const LoadCurve> LoadCurveOf(const TouchstoneNetwork& network);
 
 // The path as line 12 holds it for a schema saved as schemaPath: relative to
 // the schema's folder when the measurement lies in that folder or below it, so
