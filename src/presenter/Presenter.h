@@ -11,6 +11,7 @@
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
+#include "rf/LMatch.h"
 #include "rf/Sweep.h"
 
 // The main window's logic, between its events and the design. Each handler
@@ -49,6 +50,7 @@ class Presenter {
     kOpen,
     kSave,
     kMeasurement,
+    kMatch,
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -107,6 +109,8 @@ class Presenter {
   // The band over which the chart draws the measured load's locus, as the
   // band view's locus on the chart asks; none draws no locus.
   void ShowMeasuredLocusOver(std::optional<Band> band);
+  // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
+  void ApplyMatchingNetwork(const MatchSolution& solution);
 
  private:
   // The design with the selection the window has now: the row with the focus.

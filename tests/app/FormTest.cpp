@@ -191,9 +191,10 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "&Help");
+  EXPECT_EQ(Text(menus[1]->text()), "&Ontwerp");
+  EXPECT_EQ(Text(menus[2]->text()), "&Help");
   const struct {
     const char* name;
     const char* caption;
@@ -214,6 +215,11 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
     EXPECT_EQ(items[i]->shortcut(), bestand[i].shortcut) << bestand[i].name;
     EXPECT_EQ(items[i]->isSeparator(), *bestand[i].caption == 0) << bestand[i].name;
   }
+  const QList<QAction*> ontwerp = child<QMenu>(&form, "Ontwerp1")->actions();
+  ASSERT_EQ(ontwerp.size(), 1);
+  EXPECT_EQ(ontwerp[0], child<QAction>(&form, "Aanpassen1"));
+  EXPECT_EQ(Text(ontwerp[0]->text()), "&Aanpassen…");
+  EXPECT_EQ(ontwerp[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
   const QList<QAction*> help = child<QMenu>(&form, "Help1")->actions();
   ASSERT_EQ(help.size(), 2);
   EXPECT_EQ(help[0], child<QAction>(&form, "Help2"));
