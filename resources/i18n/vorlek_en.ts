@@ -213,6 +213,10 @@ More help: vorlek --help
         <source>Bewaren</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Belasting uit meting</source>
+        <translation>Load from measurement</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -765,6 +769,52 @@ Click: enter the load</translation>
     <message>
         <source>Capacitief</source>
         <translation>Capacitive</translation>
+    </message>
+    <message>
+        <source>Belasting uit &amp;meting…</source>
+        <translation>Load from &amp;measurement…</translation>
+    </message>
+    <message>
+        <source>Meting &amp;loslaten</source>
+        <translation>Re&amp;lease measurement</translation>
+    </message>
+    <message>
+        <source>Buiten het meetbereik</source>
+        <translation>Outside the measured range</translation>
+    </message>
+    <message>
+        <source>De belasting komt uit de meting %1.
+Meting loslaten en de belasting intypen?</source>
+        <translation>The load comes from the measurement %1.
+Release the measurement and type the load?</translation>
+    </message>
+    <message>
+        <source>De belasting komt uit de meting %1.
+Meting loslaten en de aangeklikte impedantie als belasting nemen?</source>
+        <translation>The load comes from the measurement %1.
+Release the measurement and take the clicked impedance as the load?</translation>
+    </message>
+    <message>
+        <source>Meetbestand %1 niet gevonden; de ingetypte belasting wordt gebruikt</source>
+        <translation>Measurement file %1 not found; the typed load is used</translation>
+    </message>
+    <message>
+        <source>Meetbestand %1 is niet te gebruiken; de ingetypte belasting wordt gebruikt.
+%2</source>
+        <translation>Measurement file %1 cannot be used; the typed load is used.
+%2</translation>
+    </message>
+    <message>
+        <source>Waarschuwing: %1 van de %2 frequenties weggelaten, buiten het meetbereik van %3 tot %4 MHz</source>
+        <translation>Warning: %1 of the %2 frequencies left out, outside the measured range of %3 to %4 MHz</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 </TS>

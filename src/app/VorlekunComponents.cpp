@@ -16,6 +16,7 @@
 
 #include "app/LanguageMenu.h"
 #include "app/MatchDialog.h"
+#include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -127,6 +128,7 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1");
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  CreateMeasurementMenuItems(*this, Bestand1, N1);
 
   Ontwerp1 = menu("Ontwerp1");
   CreateMatchMenuItems(*this, Ontwerp1);

@@ -1,6 +1,7 @@
 #include "design/Frequency.h"
 
 #include "design/Decimals.h"
+#include "design/MeasurementEdit.h"
 #include "platform/Format.h"
 
 namespace design {
@@ -28,7 +29,14 @@ Evaluation EvaluateDesign(const Design& d) {
     failed.failure = std::current_exception();
     return failed;
   }
-  return Evaluate(d.ladder, {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
+  const auto load = LoadImpedanceAt(d, d.freqMHz * 1e6);
+  if (!load) {
+    Evaluation outside;
+    outside.omega = omega;
+    outside.loadKnown = false;
+    return outside;
+  }
+  return Evaluate(d.ladder, *load, omega, d.foOmega, d.znorm);
 }
 
 bool HasPendingEntry(const Design& d) {

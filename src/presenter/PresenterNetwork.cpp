@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "design/Frequency.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "platform/Translation.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
@@ -41,7 +43,9 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_);
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
+  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
     for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) ShowReadout(readout, kCannotCompute);
     evaluation_.ThrowIfFailed();
@@ -70,6 +74,11 @@ void Presenter::ShowReadouts() {
   ShowReadout(Field::Edit6, parallel);
 }
 
+void Presenter::ShowOutsideMeasuredRange() {
+  for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
+    ShowReadout(readout, measurement_text::kOutsideRange);
+}
+
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
   Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kFrequency, Shown::kEvaluation);
 }
@@ -95,5 +104,5 @@ void Presenter::ShowInInterfaceLanguage() {
     if (readouts_[i]) view_.SetText(kReadouts[i], Translated("Vorlek", *readouts_[i]));
   if (mouseShown_) view_.SetText(Field::RhoEdit, RhoTextOf(*mouseShown_));
   DrawSmithChart();
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
 }

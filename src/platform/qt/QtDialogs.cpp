@@ -24,6 +24,7 @@ std::string ToCore(const QString& text) { return text.toLatin1().toStdString(); 
 
 // The place of "all files" among SchemaFileFilters().
 constexpr qsizetype kAllFilesFilter = 1;
+QString AllFilesFilter() { return QCoreApplication::translate("QtDialogs", "Alle bestanden (*.*)"); }
 
 QMessageBox::Icon IconOf(MsgDlgType type) {
   switch (type) {
@@ -80,11 +81,11 @@ void ShowAllFilesForAllFilesFilter(QFileDialog& dialog) {
   });
 }
 
-// The dialog of either kind with the program's filters, starting at the
+// The dialog of any kind with the program's filters, starting at the
 // initial name.
-void Prepare(QFileDialog& dialog, const std::string& fileName) {
+void Prepare(QFileDialog& dialog, const std::string& fileName,
+             const QStringList& filters = SchemaFileFilters()) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  const QStringList filters = SchemaFileFilters();
   dialog.setNameFilters(filters);
   // The dialog squeezes the blanks out of the filters' texts; they are shown
   // as written.
@@ -149,9 +150,19 @@ ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type
   return clicked ? ResultOf(box.standardButton(clicked)) : ModalResult::mrCancel;
 }
 
+bool Confirm(QWidget* parent, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Vorlek"), FromCore(question),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Vorlek", "&Ja"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("Vorlek", "&Nee"));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 QStringList SchemaFileFilters() {
-  return {QCoreApplication::translate("QtDialogs", "Schema's  (*.EPN)"),
-          QCoreApplication::translate("QtDialogs", "Alle bestanden (*.*)")};
+  return {QCoreApplication::translate("QtDialogs", "Schema's  (*.EPN)"), AllFilesFilter()};
 }
 
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
@@ -159,6 +170,20 @@ bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
+  return Run(dialog, fileName);
+}
+
+QStringList MeasurementFileFilters() {
+  return {QStringLiteral("Touchstone (*.s1p *.s2p *.ts)"), AllFilesFilter()};
+}
+
+bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName) {
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Belasting uit meting"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  Prepare(dialog, fileName, MeasurementFileFilters());
+  // Instruments and programs write the extension in either case (.S1P).
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   return Run(dialog, fileName);
 }
 

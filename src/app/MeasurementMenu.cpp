@@ -1,0 +1,48 @@
+#include "app/MeasurementMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "app/Retranslation.h"
+#include "app/Vorlekun.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace {
+
+QAction* AddItem(QMenu* menu, QAction* before, const char* name) {
+  auto* action = new QAction(menu);
+  action->setObjectName(QString::fromLatin1(name));
+  menu->insertAction(before, action);
+  return action;
+}
+
+}  // namespace
+
+void CreateMeasurementMenuItems(TForm1& form, QMenu* menu, QAction* before) {
+  menu->insertSeparator(before)->setObjectName(QStringLiteral("MetingScheiding"));
+  QAction* open = form.MetingOpenen1 = AddItem(menu, before, "MetingOpenen1");
+  QAction* release = form.MetingLoslaten1 = AddItem(menu, before, "MetingLoslaten1");
+  ShowTranslated(menu, [open, release] {
+    open->setText(QCoreApplication::translate("Vorlek", "Belasting uit &meting…"));
+    release->setText(QCoreApplication::translate("Vorlek", "Meting &loslaten"));
+  });
+  QObject::connect(form.MetingOpenen1, &QAction::triggered, &form,
+                   [&form] { form.Run([&form] { form.presenter().MetingOpenen1Click(); }); });
+  QObject::connect(form.MetingLoslaten1, &QAction::triggered, &form,
+                   [&form] { form.Run([&form] { form.presenter().MetingLoslaten1Click(); }); });
+  form.SetMeasurementActive(false);
+}
+
+void TForm1::SetMeasurementActive(bool active) {
+  if (MetingOpenen1->isEnabled() == active) MetingOpenen1->setEnabled(!active);
+  if (MetingLoslaten1->isEnabled() != active) MetingLoslaten1->setEnabled(active);
+}
+
+// Given no name, the dialog starts with the measurement last chosen in it.
+bool TForm1::ExecuteMeasurementDialog(std::string& fileName) {
+  std::string name = fileName.empty() ? measurementDialogName_ : fileName;
+  if (!QtDialogs::ExecuteMeasurementDialog(this, name)) return false;
+  measurementDialogName_ = fileName = name;
+  return true;
+}
