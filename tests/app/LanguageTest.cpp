@@ -48,26 +48,6 @@ class Languages : public FormFixture {
     FormFixture::TearDown();
   }
 
-  // The window is active again after a dialog, as a window manager makes it.
-  void Reactivate() {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  }
-  void Menu(const char* action) {
-    Get<QAction>(action)->trigger();
-    Settle();
-    Reactivate();
-  }
-  void EnterOnRow(const char* row, std::initializer_list<const char*> typed) {
-    for (const char* t : typed) answer.Type(QString::fromLatin1(t));
-    QTest::keyClick(Get<QLineEdit>(row), Qt::Key_Return);
-    Settle();
-    Reactivate();
-  }
-  void PressBox(const char* box, int times) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(Get<QWidget>(box), Qt::LeftButton);
-  }
-
   // The load 25 - j50, a series inductor, a line, a kind chosen without its
   // value yet, and the mouse over the chart: every kind of text the window
   // writes.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Translation.h"
+#include "presenter/FakeTranslation.h"
 #include "presenter/PresenterFixture.h"
 
 namespace {
@@ -28,11 +29,6 @@ const std::map<std::string, std::string> kEnglish = {
     {"Geef (nieuwe) waarde", "Enter (new) value"},
     {"Dit is geen juiste waarde voor dit element", "This is not a valid value for this element"},
 };
-
-std::string English(const char*, const char* source) {
-  const auto it = kEnglish.find(source);
-  return it == kEnglish.end() ? std::string(source) : it->second;
-}
 
 class Language : public PresenterTest {
  protected:
@@ -79,7 +75,7 @@ TEST_F(Language, TextsAsTheyStandShowAgainInTheNewLanguage) {
   ASSERT_EQ(dutch[static_cast<std::size_t>(Field::Edit5)], " Nog niet berekend");
   ASSERT_EQ(dutch[static_cast<std::size_t>(Field::Edit3)], " Parallel condensator");
 
-  SetTranslator(&English);
+  TranslateWith(kEnglish);
   view.chart.Clear();
   m.ShowInInterfaceLanguage();
   EXPECT_EQ(Text(Field::Edit1), " Series inductor 0.1194 uH");
@@ -105,7 +101,7 @@ TEST_F(Language, TextsAsTheyStandShowAgainInTheNewLanguage) {
 // The texts built after the change come in the new language too, and the
 // rule "a row that shows only its kind's name has no value yet" holds in it.
 TEST_F(Language, TextsBuiltLaterComeInTheNewLanguage) {
-  SetTranslator(&English);
+  TranslateWith(kEnglish);
   view.answers = {"50", "0"};
   m.EnterElementValue(Box::ZlBox);
   m.MouseDown(Box::PaintBox1, MouseButton::mbLeft);

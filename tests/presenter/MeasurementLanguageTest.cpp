@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Translation.h"
+#include "presenter/FakeTranslation.h"
 #include "presenter/MeasurementFixture.h"
 
 namespace {
@@ -16,11 +17,6 @@ const std::map<std::string, std::string> kEnglish = {
     {"De belasting komt uit de meting %1.\nMeting loslaten en de belasting intypen?",
      "The load comes from the measurement %1.\nRelease the measurement and type the load?"},
 };
-
-std::string English(const char*, const char* source) {
-  const auto it = kEnglish.find(source);
-  return it == kEnglish.end() ? std::string(source) : it->second;
-}
 
 class MeasuredInEnglish : public MeasurementTest {
  protected:
@@ -42,7 +38,7 @@ TEST_F(MeasuredInEnglish, OutsideTheRangeTheRowsSaySoInTheNewLanguageAndBack) {
   const std::string dutch = State();
   ASSERT_EQ(Text(Field::Edit4), " antenne.s1p: Buiten het meetbereik");
 
-  SetTranslator(&English);
+  TranslateWith(kEnglish);
   view.chart.Clear();
   m.ShowInInterfaceLanguage();
   EXPECT_EQ(Text(Field::Edit4), " antenne.s1p: Outside the measured range");
@@ -57,7 +53,7 @@ TEST_F(MeasuredInEnglish, OutsideTheRangeTheRowsSaySoInTheNewLanguageAndBack) {
 
 TEST_F(MeasuredInEnglish, TheQuestionBeforeTypingComesInTheNewLanguage) {
   TakeUp(antenna);
-  SetTranslator(&English);
+  TranslateWith(kEnglish);
   view.messageAnswer = ModalResult::mrNo;
   m.ZlBoxClick();
   ASSERT_EQ(view.messages.size(), 1u);
