@@ -52,8 +52,20 @@ std::unique_ptr<QTranslator> QtTranslator(Language language) {
 
 }  // namespace
 
+// The translations are compiled into the static library: registering them
+// also keeps the linker from leaving them out. (Q_INIT_RESOURCE declares a
+// function of the global namespace, so this stands outside any namespace.)
+static void RegisterTranslations() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(vorlek_translations);
+    return true;
+  }();
+  (void)registered;
+}
+
 std::unique_ptr<QTranslator> ProgramTranslator(Language language) {
   if (language == Language::kDutch) return nullptr;
+  RegisterTranslations();
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QStringLiteral("vorlek_en"), QStringLiteral(":/i18n"))) return nullptr;
   return translator;

@@ -18,12 +18,19 @@ RowText LineRow(std::string lineZ0, std::string value) {
   return {RowText::Shape::kLine, kTransmissionLine, std::move(value), std::move(lineZ0)};
 }
 
+// The rows are built by appending: GCC 12 at -O3 takes " " + text for an
+// overlapping copy (a false -Wrestrict).
 std::string ShownRow(const RowText& row) {
+  std::string shown = " ";
   switch (row.shape) {
     case RowText::Shape::kKindName:
-      return " " + ShownKindLabel(row.kind);
+      return shown.append(ShownKindLabel(row.kind));
     case RowText::Shape::kElement:
-      return " " + ShownKindLabel(row.kind) + " " + row.text + " " + KindUnit(row.kind);
+      return shown.append(ShownKindLabel(row.kind))
+          .append(" ")
+          .append(row.text)
+          .append(" ")
+          .append(KindUnit(row.kind));
     case RowText::Shape::kLine:
       return FillPlaces(Translated("Vorlek", "%1 ohm lijn.  Lengte %2 lambda"), {row.lineZ0, row.text});
     case RowText::Shape::kPlain:
