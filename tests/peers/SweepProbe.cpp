@@ -3,15 +3,18 @@
 //   fo <MHz>
 //   band <start MHz> <stop MHz> <points>
 //   load <re> <im>
-//   element <kind> <value> <line Z0>     (three times, position 1 first)
+//   element <kind> <value> <line Z0> [<Q>]   (three times, position 1 first;
+//                                             Q 0 or none: lossless)
 //   end
-// and writes one line per frequency: "<Hz> <re> <im>", or "<Hz> none".
+// and writes one line per frequency: "<Hz> <re> <im> <parts dB>" (the loss
+// in the parts, or "none"), or "<Hz> none".
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "rf/Evaluate.h"
+#include "rf/LossFigures.h"
 #include "rf/Sweep.h"
 
 namespace {
@@ -24,13 +27,18 @@ struct Case {
 };
 
 void Print(const Case& c) {
-  const auto z = Sweep(c.ladder, ConstantLoad(c.load), c.band, AngularFrequencyOf(c.foMHz));
+  const double foOmega = AngularFrequencyOf(c.foMHz);
+  const auto z = Sweep(c.ladder, ConstantLoad(c.load), c.band, foOmega);
+  const auto loss = LossOverBand(c.ladder, ConstantLoad(c.load), c.band, foOmega, 50);
   for (int i = 0; i < c.band.points; ++i) {
     const double hz = c.band.FrequencyMHz(i) * 1e6;
-    if (z[i])
-      std::printf("%.17g %.17g %.17g\n", hz, z[i]->real(), z[i]->imag());
-    else
+    if (!z[i]) {
       std::printf("%.17g none\n", hz);
+    } else if (loss[i]) {
+      std::printf("%.17g %.17g %.17g %.17g\n", hz, z[i]->real(), z[i]->imag(), loss[i]->partsDb);
+    } else {
+      std::printf("%.17g %.17g %.17g none\n", hz, z[i]->real(), z[i]->imag());
+    }
   }
 }
 
@@ -53,11 +61,12 @@ int main() {
       words >> re >> im;
       c.load = {re, im};
     } else if (key == "element" && position <= 3) {
-      double value = 0, z0 = 0;
+      double value = 0, z0 = 0, q = 0;
       Element& e = c.ladder.At(position++);
       words >> e.kind >> value >> z0;
       e.value = value;
       e.lineZ0 = z0;
+      if (words >> q && q > 0) e.q = q;
     } else if (key == "end") {
       Print(c);
       std::printf("end\n");
