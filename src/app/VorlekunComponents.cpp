@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/LossMenu.h"
+#include "app/StandardValuesMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -118,6 +120,13 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
+  Beeld1->setObjectName(QStringLiteral("Beeld1"));
+  CreateLossMenuItems(*this, Beeld1);
+  Standaardwaarden1 = menuBar()->addMenu(QStringLiteral("&Standaardwaarden"));
+  Standaardwaarden1->setObjectName(QStringLiteral("Standaardwaarden1"));
+  CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

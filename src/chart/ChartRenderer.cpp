@@ -1,6 +1,7 @@
 #include "chart/ChartRenderer.h"
 
 #include "chart/Grid.h"
+#include "chart/LandingMark.h"
 #include "chart/Overlay.h"
 #include "platform/Format.h"
 
@@ -29,5 +30,6 @@ bool ChartRenderer::RestoreGrid(Canvas& canvas) {
 ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
   if (!RestoreGrid(canvas)) DrawGrid(canvas);
   if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
+  if (overlay.landing) DrawLandingMark(canvas, geometry_, *overlay.landing);
   return geometry_;
 }

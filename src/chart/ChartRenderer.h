@@ -9,7 +9,12 @@
 // own (chart/Overlay.h); items that later features draw (a band locus, an SWR
 // circle, Q arcs) join here without touching the grid.
 struct ChartOverlay {
+  // Items are set one by one; the evaluation alone is the common case.
+  ChartOverlay(const Evaluation* shown = nullptr) : evaluation(shown) {}  // NOLINT: implicit
+
   const Evaluation* evaluation = nullptr;  // paths and node markers
+  // Where a click would take the selected node (chart/LandingMark.h).
+  std::optional<GammaPoint> landing;
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -2,6 +2,7 @@
 
 #include "design/Decimals.h"
 #include "design/KindLabels.h"
+#include "design/Quality.h"
 #include "platform/Format.h"
 
 namespace design {
@@ -20,7 +21,7 @@ Edit SweepTo(const Design& d, int percent) {
   return edit;
 }
 
-Evaluation EvaluateDesign(const Design& d) {
+Evaluation EvaluateDesign(const Design& d, bool withLosses) {
   double omega = 0;
   try {
     omega = AngularFrequencyOf(d.freqMHz);
@@ -29,7 +30,7 @@ Evaluation EvaluateDesign(const Design& d) {
     failed.failure = std::current_exception();
     return failed;
   }
-  return Evaluate(d.ladder, {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
+  return Evaluate(LadderInEffect(d, withLosses), {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
 }
 
 bool HasPendingEntry(const Design& d) {

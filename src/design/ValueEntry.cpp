@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "platform/SiValue.h"
 
 namespace {
 
@@ -56,23 +57,29 @@ void WriteRow(Design& d, int position) {
   }
 }
 
-// One number of a button: the answer, the conversion with its decimal-point
-// retry, and the message when the text still is no number. The text stays.
+// A typed text that reads as a value, with an SI prefix or after the
+// decimal-point retry, is stored as the text that reading gives: the plain
+// number in the box's unit for a prefixed one, so that every file stays
+// readable. Any other text stays as typed, for the conversion to refuse it as
+// it always did.
+std::string StoredAnswer(const std::string& answer, ValueUnit unit) {
+  std::string text = ShortText(answer);
+  TypedValue reading = ReadTypedValue(text, unit, DecimalSeparator);
+  return reading.value ? std::move(reading.text) : text;
+}
+
+ValueUnit UnitOfKind(int kind) { return ValueUnitNamed(KindUnit(kind)).value_or(ValueUnit::kNone); }
+
+// One number of a button: the answer, the conversion with its SI prefix and
+// its decimal-point retry, and the message when the text still is no number.
+// The text stays.
 std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
-                                       const std::string& message) {
-  text = ShortText(answer);
-  try {
-    target = StorableNumber(text);
-    return std::nullopt;
-  } catch (const EConvertError&) {
-  }
-  ReplaceFirstPoint(text);
-  try {
-    target = StorableNumber(text);
-    return std::nullopt;
-  } catch (const EConvertError&) {
-    return Notice{message};
-  }
+                                       ValueUnit unit, const std::string& message) {
+  TypedValue reading = ReadTypedValue(ShortText(answer), unit, DecimalSeparator);
+  text = std::move(reading.text);
+  if (!reading.value) return Notice{message};
+  target = *reading.value;
+  return std::nullopt;
 }
 
 Edit WithNotice(Design d, std::optional<Notice> notice) {
@@ -107,12 +114,12 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
   if (answers.empty() || answers.size() != ValuePrompts(d, position).size()) return edit;
   Design& next = edit.design;
   if (position == 4) {
-    next.loadReText = ShortText(answers[0]);
-    next.loadImText = ShortText(answers[1]);
+    next.loadReText = StoredAnswer(answers[0], ValueUnit::kOhm);
+    next.loadImText = StoredAnswer(answers[1], ValueUnit::kOhm);
   } else {
-    next.ValueText(position) = ShortText(answers[0]);
+    next.ValueText(position) = StoredAnswer(answers[0], UnitOfKind(next.Kind(position)));
     if (next.IsLine(position)) {
-      next.lineZ0Text = ShortText(answers[1]);
+      next.lineZ0Text = StoredAnswer(answers[1], ValueUnit::kOhm);
       // The line's length counts in wavelengths at the frequency it is entered at.
       next.foText = next.freqText;
       edit.recentreSweep = true;
@@ -147,8 +154,8 @@ Prompt ZnormPrompt(const Design& d) { return {"Z norm in ohm", kFieldPrompt, d.z
 
 Edit EnterZnorm(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice =
-      EnterFieldNumber(next.znormText, next.znorm, answer, "Dit is geen goede waarde voor de Z-norm");
+  auto notice = EnterFieldNumber(next.znormText, next.znorm, answer, ValueUnit::kOhm,
+                                 "Dit is geen goede waarde voor de Z-norm");
   return WithNotice(std::move(next), notice);
 }
 
@@ -156,8 +163,8 @@ Prompt FrequencyPrompt(const Design& d) { return {"Frequentie in MHz", kFieldPro
 
 Edit EnterFrequency(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice =
-      EnterFieldNumber(next.freqText, next.freqMHz, answer, "Dit is geen goede waarde voor de frequentie");
+  auto notice = EnterFieldNumber(next.freqText, next.freqMHz, answer, ValueUnit::kMegahertz,
+                                 "Dit is geen goede waarde voor de frequentie");
   // A new analysis frequency is the 100 % point of the sweep; Fo stays.
   Edit edit = WithNotice(std::move(next), notice);
   edit.recentreSweep = true;

@@ -1,14 +1,16 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
 #include "design/Frequency.h"
+#include "design/Quality.h"
+#include "presenter/LossReadout.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
+#include "rf/LossFigures.h"
 
 void Presenter::LoadPictureClick() {
   view_.LayOutWindow();
   DrawSmithChart();
-  view_.SetText(Field::Edit5, kNotYetComputed);
-  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowNotYetComputed();
   view_.SetFontColor(Field::Edit4, clBlue);
   reset_ = true;
   // Every box gets its tile again, changed or not.
@@ -36,11 +38,30 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // The chart first, then the SWR of the last node marked; an evaluation that
 // failed stops there with its error, as the readouts of Z_in cannot be made.
 void Presenter::EvaluateNetwork() {
-  evaluation_ = design::EvaluateDesign(design_);
+  evaluation_ = design::EvaluateDesign(design_, options_.losses);
   renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  landingShown_.reset();
   if (const NodeMark* last = evaluation_.LastMark()) view_.SetText(Field::SWRedit, SwrText(*last));
+  ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));
   evaluation_.ThrowIfFailed();
   ShowReadouts();
+}
+
+void Presenter::ShowNotYetComputed() {
+  view_.SetText(Field::Edit5, kNotYetComputed);
+  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowLossHint(false);
+}
+
+// Only while losses are shown, and only beside readouts that show a value.
+void Presenter::ShowLossHint(bool computed) {
+  std::string hint;
+  if (options_.losses && computed) {
+    hint = LossHint(LossOf(design::LadderInEffect(design_, true), {design_.loadRe, design_.loadIm},
+                           evaluation_.omega, design_.foOmega, design_.znorm));
+  }
+  for (Field f : {Field::Edit5, Field::Edit6})
+    if (view_.Hint(f) != hint) view_.SetHint(f, hint);
 }
 
 // Each readout field is written once with its final text; a readout too large
