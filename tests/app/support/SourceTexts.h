@@ -67,6 +67,7 @@ inline const char* const kExplainedMessages[] = {
     "Dit is geen juiste waarde voor dit element",
     "Dit is geen goede waarde voor de Z-norm",
     "Dit is geen goede waarde voor de frequentie",
+    "Dit is geen goede waarde voor de Q",
     "Negatieve condensatoren bestaan niet, gebruik een serie SPOEL",
     "Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL",
     "Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR",
@@ -83,6 +84,7 @@ inline const char* const kExplainedMessages[] = {
     " Nog niet berekend",
     "Kan niet berekend worden",
     "oneindig",
+    "Het verlies kan niet berekend worden",
 };
 
 // One line of the glossary: the Dutch text, the English text, the note.
