@@ -21,6 +21,8 @@ void Presenter::SmithPboxMouseMove(int X, int Y) {
 // A snapped value does not end on the mouse: the ring shows where it ends.
 // The chart is drawn again only when the ring moves to another pixel.
 void Presenter::ShowLanding() {
+  // Without a series the mouse only writes its readout, as it always did.
+  if (!options_.standardValues && !landingShown_) return;
   std::optional<GammaPoint> landing;
   const Design d = WithSelectionShown();
   if (options_.standardValues && d.selectedRow >= 1 && d.selectedRow <= 3 &&
