@@ -86,6 +86,8 @@ class TForm1 : public QMainWindow, public FormView {
   void RepaintNow();
   // The options of the menus "Beeld" and "Standaardwaarden", shown at once.
   void SetOptions(const design::Options& options);
+  // Runs one handler under the default error handler.
+  void Run(const std::function<void()>& handler);
 
   // ---- Components ----
   PaintBox* SmithPbox = nullptr;
@@ -115,6 +117,7 @@ class TForm1 : public QMainWindow, public FormView {
   QMenu* Bestand1 = nullptr;
   QMenu* Beeld1 = nullptr;
   QMenu* Standaardwaarden1 = nullptr;
+  QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
@@ -149,8 +152,6 @@ class TForm1 : public QMainWindow, public FormView {
   void WatchRestore(QEvent* event);
   void FitRestoredWindow();
 
-  // Runs one handler under the default error handler.
-  void Run(const std::function<void()>& handler);
   void RequestRepaint();
   void FirstActivation();
   void OpenStartUpFile();

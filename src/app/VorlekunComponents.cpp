@@ -16,6 +16,7 @@
 
 #include "app/LossMenu.h"
 #include "app/StandardValuesMenu.h"
+#include "app/MatchDialog.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -124,6 +125,9 @@ void TForm1::CreateMenu() {
   Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
   Beeld1->setObjectName(QStringLiteral("Beeld1"));
   CreateLossMenuItems(*this, Beeld1);
+  Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
+  Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
+  CreateMatchMenuItems(*this, Ontwerp1);
   Standaardwaarden1 = menuBar()->addMenu(QStringLiteral("&Standaardwaarden"));
   Standaardwaarden1->setObjectName(QStringLiteral("Standaardwaarden1"));
   CreateStandardValuesMenuItems(*this, Standaardwaarden1);

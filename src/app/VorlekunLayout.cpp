@@ -28,9 +28,9 @@ int MenuBarHeight(const QMenuBar* bar, int width) {
 // A hidden widget gets its resize event only when it is shown; the box's
 // image must have the new size at once, because the chart is drawn next.
 void PlaceBox(PaintBox* box, const QRect& place) {
-  const QSize old = box->image().size();
+  const QSize old = box->imageSize();
   box->setGeometry(place);
-  if (box->image().size() != place.size()) {
+  if (box->imageSize() != place.size()) {
     QResizeEvent resized(place.size(), old);
     QCoreApplication::sendEvent(box, &resized);
   }
@@ -45,11 +45,17 @@ void TForm1::LayOutWindow() {
 
 // The window takes the whole available area, its frame included, at one
 // pixel from the area's corner; the client area is what the menu bar leaves.
-// A window that a window manager has maximized over the area already has that
-// size: resizing it would only take it out of the maximized state, whose
-// frame is narrower, and push its edges off the screen.
+// A window that a window manager has maximized (or is about to: it frames the
+// window, and the maximized place may arrive after the first activation on a
+// slow machine) gets that size from it: resizing it would only take it out of
+// the maximized state, whose frame is narrower, and push its edges off the
+// screen.
 void TForm1::LayOutWindowIn(const QRect& available) {
-  if (!(isMaximized() && frameGeometry() == available)) {
+  // Qt's offscreen platform draws a pretend frame of its own; only a real
+  // window system's frame means that a window manager is at work.
+  const bool framedByWindowManager =
+      frameGeometry() != geometry() && QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (!(isMaximized() && (frameGeometry() == available || framedByWindowManager))) {
     const QSize frame = frameGeometry().size() - geometry().size();
     resize((available.size() - frame).expandedTo(QSize(0, 0)));
     move(available.topLeft() + QPoint(1, 1));
@@ -68,7 +74,7 @@ void TForm1::FollowClientSize() {
   Schema->setGeometry(SchemaPlace(client_->size()));
   Panel1->setGeometry(PanelPlace(Schema->size()));
   const QRect chart(QPoint(0, 0), ChartBoxSize(client_->size()));
-  if (SmithPbox->geometry() == chart && SmithPbox->image().size() == chart.size()) return;
+  if (SmithPbox->geometry() == chart && SmithPbox->imageSize() == chart.size()) return;
   PlaceBox(SmithPbox, chart);
   RequestRepaint();
 }

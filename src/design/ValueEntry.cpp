@@ -34,12 +34,30 @@ bool TryConvertPosition(Design& d, int position) {
   }
 }
 
+// The texts position 1..4 is converted from, in the order the retry turns them.
+std::vector<std::string*> TextsOf(Design& d, int position) {
+  std::vector<std::string*> texts;
+  if (position == 4) texts.push_back(&d.loadImText);
+  if (d.IsLine(position)) texts.push_back(&d.lineZ0Text);
+  texts.push_back(&d.ValueText(position));
+  return texts;
+}
+
 // The decimal-point retry rewrites only the texts this position is converted
 // from, so that a mistyped element cannot spoil a valid load or line text.
-void ReplaceFirstPoints(Design& d, int position) {
-  if (position == 4) ReplaceFirstPoint(d.loadImText);
-  if (d.IsLine(position)) ReplaceFirstPoint(d.lineZ0Text);
-  ReplaceFirstPoint(d.ValueText(position));
+// It stands only if it converts: otherwise the texts go back as they were,
+// for a valid "25.5" beside a mistyped "-5o" must not become "25,5", which
+// this system refuses.
+bool RetryWithComma(Design& d, int position) {
+  const std::vector<std::string*> texts = TextsOf(d, position);
+  std::vector<std::string> before;
+  for (std::string* text : texts) {
+    before.push_back(*text);
+    ReplaceFirstPoint(*text);
+  }
+  if (TryConvertPosition(d, position)) return true;
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = before[i];
+  return false;
 }
 
 // The row shows the texts, not the numbers; only the load's sign comes from
@@ -57,27 +75,34 @@ void WriteRow(Design& d, int position) {
   }
 }
 
-// A typed text that reads as a value, with an SI prefix or after the
-// decimal-point retry, is stored as the text that reading gives: the plain
-// number in the box's unit for a prefixed one, so that every file stays
-// readable. Any other text stays as typed, for the conversion to refuse it as
-// it always did.
+// A typed value with an SI prefix is stored as its plain number in the box's
+// unit, so that every file stays readable; a prefixed value typed with a
+// point where the system has a comma reads after the decimal-point retry.
+// Every other text stays as typed: a plain number, and a text that is none,
+// go to the conversion and its own retry exactly as before.
 std::string StoredAnswer(const std::string& answer, ValueUnit unit) {
   std::string text = ShortText(answer);
-  TypedValue reading = ReadTypedValue(text, unit, DecimalSeparator);
-  return reading.value ? std::move(reading.text) : text;
+  if (auto reading = ReadValueText(text, unit, DecimalSeparator)) return std::move(reading->text);
+  std::string retried = text;
+  ReplaceFirstPoint(retried);
+  if (ScanPrefixedValue(retried, unit, DecimalSeparator)) {
+    if (auto reading = ReadValueText(retried, unit, DecimalSeparator)) return std::move(reading->text);
+  }
+  return text;
 }
 
 ValueUnit UnitOfKind(int kind) { return ValueUnitNamed(KindUnit(kind)).value_or(ValueUnit::kNone); }
 
 // One number of a button: the answer, the conversion with its SI prefix and
 // its decimal-point retry, and the message when the text still is no number.
-// The text stays.
+// The text stays as typed; the retry's comma, or the plain number of a
+// prefixed value, only when it converts.
 std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
                                        ValueUnit unit, const std::string& message) {
-  TypedValue reading = ReadTypedValue(ShortText(answer), unit, DecimalSeparator);
-  text = std::move(reading.text);
+  text = ShortText(answer);
+  TypedValue reading = ReadTypedValue(text, unit, DecimalSeparator);
   if (!reading.value) return Notice{message};
+  text = std::move(reading.text);
   target = *reading.value;
   return std::nullopt;
 }
@@ -142,10 +167,7 @@ std::optional<Notice> ParseElementText(Design& d, int position) {
   if (d.IsLine(position)) d.lineZ0Text = ShortText(d.lineZ0Text);
 
   std::optional<Notice> notice;
-  if (!TryConvertPosition(d, position)) {
-    ReplaceFirstPoints(d, position);
-    if (!TryConvertPosition(d, position)) notice = Notice{kElementMessage};
-  }
+  if (!TryConvertPosition(d, position) && !RetryWithComma(d, position)) notice = Notice{kElementMessage};
   WriteRow(d, position);
   return notice;
 }

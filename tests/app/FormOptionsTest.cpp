@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 
 #include "app/support/ChartMouse.h"
 #include "app/support/FormFixture.h"
@@ -135,6 +137,23 @@ TEST_F(FormOptions, ClickPlacesTheStandardValue) {
   ClickAt(chart, PixelOf(form->presenter(), 84, 0));
   Settle();
   EXPECT_EQ(Row("Edit1"), " Serie weerstand 33 ohm");
+}
+
+// The matching dialog rounds its networks to the series chosen here too.
+TEST_F(FormOptions, MatchingDialogShowsTheChosenSeries) {
+  Get<QAction>("ESerie12")->trigger();
+  answer.Type(QStringLiteral("25")).Type(QStringLiteral("-50"));
+  QTest::mouseClick(Get<PaintBox>("ZlBox"), Qt::LeftButton);
+  Settle();
+  QStringList headers;
+  answer.Do(QStringLiteral("read the headers"), [&headers](QWidget* dialog) {
+    auto* table = child<QTableWidget>(dialog, "MatchTable");
+    for (int c = 0; c < table->columnCount(); ++c) headers << table->horizontalHeaderItem(c)->text();
+    QTest::mouseClick(child<QPushButton>(dialog, "MatchCancel"), Qt::LeftButton);
+  });
+  Get<QAction>("Aanpassen1")->trigger();
+  Settle();
+  EXPECT_TRUE(headers.contains(QStringLiteral("Standaardwaarde 1 (E12)"))) << Text(headers.join('|'));
 }
 
 }  // namespace

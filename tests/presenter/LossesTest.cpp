@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/MatchDesign.h"
 #include "design/Quality.h"
 #include "platform/RealMath.h"
 #include "presenter/PresenterFixture.h"
@@ -214,6 +215,17 @@ TEST_F(Losses, PlacementIncludesTheLossAndKeepsTheQ) {
   EXPECT_EQ(D().ValueText(1), "0.080");
   EXPECT_EQ(D().Quality(1), 3.0);
   EXPECT_NEAR(Node(1).imag(), kTwoPi * 1e8 * 0.08e-6, 1e-9);
+}
+
+// An applied matching network is made of new, lossless parts.
+TEST_F(Losses, AnAppliedMatchIsLossless) {
+  SetLoad(25, -50);
+  Type(kSeriesInductor, "0.2", "15");
+  const MatchResult matches = design::MatchNetworksOf(D());
+  ASSERT_FALSE(matches.solutions.empty());
+  m.ApplyMatchingNetwork(matches.solutions.front());
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(D().Quality(p), std::nullopt) << p;
+  EXPECT_EQ(view.Text(Field::SWRedit), "1");
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ TEST_F(PrefixEntry, ElementBoxesTakePrefixesInTheirUnit) {
       {kSeriesCapacitor, "1e3", '.', "1e3", 1000, " Serie condensator 1e3 pF"},
       {kSeriesResistor, " 12.5 ", '.', " 12.5 ", 12.5, " Serie weerstand  12.5  ohm"},
       {kSeriesInductor, "1.5", ',', "1,5", 1.5, " Serie spoel 1,5 uH"},
-      // Refused as before: the text stays, with its first point turned.
+      // Refused as before: the text stays as typed.
       {kSeriesCapacitor, "10K", '.', "10K", NAN, " Serie condensator 10K pF"},
       {kSeriesCapacitor, "1e3k", '.', "1e3k", NAN, " Serie condensator 1e3k pF"},
       {kSeriesInductor, "100MHz", '.', "100MHz", NAN, " Serie spoel 100MHz uH"},
       {kSeriesResistor, "10uF", '.', "10uF", NAN, " Serie weerstand 10uF ohm"},
-      {kSeriesCapacitor, "1.5.5n", ',', "1,5.5n", NAN, " Serie condensator 1,5.5n pF"},
+      {kSeriesCapacitor, "1.5.5n", ',', "1.5.5n", NAN, " Serie condensator 1.5.5n pF"},
       {kSeriesCapacitor, "1,5n", '.', "1,5n", NAN, " Serie condensator 1,5n pF"},
   };
   for (const Typed& c : cases) {

@@ -105,8 +105,42 @@ wait_for_window() {  # wait_for_window <grep -E pattern> <seconds>
   fail "no window matching $1 within $2 s"
 }
 
+# The main window's id in MAIN, once it is mapped (its title can exist before
+# that); empty after 30 s.
+find_main_window() {
+  need xdotool xdotool
+  MAIN=""
+  for _ in $(seq 300); do
+    MAIN="$(xdotool search --onlyvisible --classname '^vorlek$' 2>/dev/null | head -1)"
+    [ -n "$MAIN" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # The main window's title: the start-up caption or "Vorlek" after the reset.
 MAIN_WINDOW='"Vorlek( \(Een Impedantie Aanpasprogramma\))?"'
+
+# Takes screenshots of the whole screen until the check passes on one, for at
+# most 20 s (the window draws when first shown and activated), and ends the
+# test: passed with the check's report, or failed with the message given.
+#   check() { "$checker" "$shot"; }; await_screen "$shot" check "no chart"
+await_screen() {  # await_screen <screenshot.png> <check function> <failure message>
+  local shot="$1" check="$2"
+  mkdir -p "$(dirname "$shot")"
+  for _ in $(seq 40); do
+    if import -window root "$shot" 2>"$WORK_DIR/import.err" && "$check" >"$WORK_DIR/check.out"; then
+      cat "$WORK_DIR/check.out"
+      echo "screenshot: $shot"
+      exit 0
+    fi
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.5
+  done
+  cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR"/*.out 2>/dev/null
+  fail "$3 (last screenshot: $shot)"
+}
 
 # Installs the build into $WORK_DIR/prefix; PREFIX is that folder.
 install_build() {  # install_build <cmake> <build folder>
