@@ -45,20 +45,6 @@ class PaintWatch : public QObject {
   int paints = 0;
 };
 
-// Three capacitors and inductors with a Q, their paths sampled: a series C,
-// a parallel L and a series L on 10 - j20 ohm.
-void SetLossyLadder(Design& d) {
-  d.ladder = Ladder();
-  const std::int16_t kinds[] = {kSeriesCapacitor, kParallelInductor, kSeriesInductor};
-  const double values[] = {50, 0.1, 0.05};
-  const double qualities[] = {200, 60, 30};
-  for (int p = 1; p <= 3; ++p) {
-    d.ladder.At(p).kind = kinds[p - 1];
-    d.ladder.At(p).value = values[p - 1];
-    d.Quality(p) = qualities[p - 1];
-  }
-}
-
 // The program's two forms as main() makes them, the main window shown
 // maximized on the bench's screen with the benchmark ladder evaluated (or,
 // lossy, the three lossy parts with "Verliezen" on).
