@@ -102,7 +102,7 @@ TEST_F(Losses, QIsANumberAboveZero) {
   for (const auto& c : cases) {
     DecimalSeparator = c.separator;
     Set([](Design& d) {
-      d.QualityText(1) = "40";
+      d.QualityText(1) = std::string("40");
       d.Quality(1) = 40;
     });
     view.messages.clear();

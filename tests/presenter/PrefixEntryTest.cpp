@@ -56,7 +56,8 @@ TEST_F(PrefixEntry, ElementBoxesTakePrefixesInTheirUnit) {
     DecimalSeparator = c.separator;
     Set([&](Design& d) {
       d.Kind(2) = static_cast<std::int16_t>(c.kind);
-      d.ValueText(2) = "7";
+      // A built string, not the literal: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning "7".
+      d.ValueText(2) = std::string("7");
       d.Value(2) = 7;
     });
     view.messages.clear();

@@ -35,7 +35,7 @@ class StandardValues : public PresenterTest {
     Set([&](Design& d) {
       d.Kind(1) = static_cast<std::int16_t>(kind);
       d.Value(1) = 7;
-      d.ValueText(1) = "7";
+      d.ValueText(1) = std::string("7");
     });
     view.SetFocus(Field::Edit1);
   }
@@ -133,7 +133,7 @@ TEST_F(StandardValues, SnapsTheValueWithItsLoss) {
   Select(kParallelCapacitor);
   Set([](Design& d) {
     d.Quality(1) = 10;
-    d.QualityText(1) = "10";
+    d.QualityText(1) = std::string("10");
   });
   ClickAt(40, -20);
   EXPECT_EQ(view.Text(Field::Edit1), " Parallel condensator 15 pF  Q 10");
