@@ -17,6 +17,7 @@
 #include "app/LossMenu.h"
 #include "app/StandardValuesMenu.h"
 #include "app/MatchDialog.h"
+#include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -121,6 +122,7 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  CreateMeasurementMenuItems(*this, Bestand1, N1);
 
   Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
   Beeld1->setObjectName(QStringLiteral("Beeld1"));

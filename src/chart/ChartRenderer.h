@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "chart/Mapping.h"
 #include "platform/Canvas.h"
@@ -9,10 +10,16 @@
 // own (chart/Overlay.h); items that later features draw (a band locus, an SWR
 // circle, Q arcs) join here without touching the grid.
 struct ChartOverlay {
-  // Items are set one by one; the evaluation alone is the common case.
-  ChartOverlay(const Evaluation* shown = nullptr) : evaluation(shown) {}  // NOLINT: implicit
+  // The evaluation (and the measured locus) in braces; later items are set
+  // one by one, so that adding one changes no caller.
+  ChartOverlay(const Evaluation* shown = nullptr,  // NOLINT: implicit
+               const std::vector<GammaPoint>* locus = nullptr)
+      : evaluation(shown), measuredLocus(locus) {}
 
   const Evaluation* evaluation = nullptr;  // paths and node markers
+  // The measured load's locus over the band, under the paths; drawn while
+  // the band's locus is shown (design::MeasuredLocus).
+  const std::vector<GammaPoint>* measuredLocus = nullptr;
   // Where a click would take the selected node (chart/LandingMark.h).
   std::optional<GammaPoint> landing;
 };

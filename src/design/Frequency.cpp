@@ -3,6 +3,7 @@
 #include "design/Decimals.h"
 #include "design/KindLabels.h"
 #include "design/Quality.h"
+#include "design/MeasurementEdit.h"
 #include "platform/Format.h"
 
 namespace design {
@@ -30,7 +31,14 @@ Evaluation EvaluateDesign(const Design& d, bool withLosses) {
     failed.failure = std::current_exception();
     return failed;
   }
-  return Evaluate(LadderInEffect(d, withLosses), {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
+  const auto load = LoadImpedanceAt(d, d.freqMHz * 1e6);
+  if (!load) {
+    Evaluation outside;
+    outside.omega = omega;
+    outside.loadKnown = false;
+    return outside;
+  }
+  return Evaluate(LadderInEffect(d, withLosses), *load, omega, d.foOmega, d.znorm);
 }
 
 bool HasPendingEntry(const Design& d) {

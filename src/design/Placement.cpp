@@ -204,6 +204,8 @@ bool SnapsToStandardValues(int kind) {
 
 Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor,
                   const Options& options) {
+  // Outside the range of a measured load there is no node to start from.
+  if (!evaluation.loadKnown) return Edit(d);
   if (d.selectedRow == 4) return cursor.inChart ? PlaceLoad(d, cursor) : Edit(d);
   if (d.selectedRow >= 1 && d.selectedRow <= 3)
     return PlaceElement(d, d.selectedRow, evaluation, cursor, options).edit;
@@ -213,7 +215,7 @@ Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCurs
 std::optional<std::complex<double>> LandingOfClick(const Design& d, const Evaluation& evaluation,
                                                    const ChartCursor& cursor, const Options& options) {
   const int k = d.selectedRow;
-  if (k < 1 || k > 3) return std::nullopt;
+  if (k < 1 || k > 3 || !evaluation.loadKnown) return std::nullopt;
   const ElementPlacement placement = PlaceElement(d, k, evaluation, cursor, options);
   if (!placement.placed || !placement.edit.notices.empty()) return std::nullopt;
   return EvaluateDesign(placement.edit.design, options.losses).Node(k);

@@ -5,6 +5,7 @@
 #include "design/Quality.h"
 #include "design/Texts.h"
 #include "design/ValueEntry.h"
+#include "files/MeasurementFile.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 #include "rf/LossyElements.h"
@@ -68,6 +69,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
 Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
+  WriteMeasurementLines(next.fileLines, d, d.fileName);
   return next;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
@@ -11,6 +13,7 @@
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
 #include "rf/LMatch.h"
+#include "rf/Sweep.h"
 
 // The main window's logic, between its events and the design. Each handler
 // reads its event, lets the design's editing functions compute the change,
@@ -47,6 +50,7 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
+    kMeasurement,
     kMatch,
     kOther
   };
@@ -102,6 +106,15 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
+  // ---- The measured load ----
+  // "Belasting uit meting...": a Touchstone file chosen in its dialog becomes
+  // the load; a refused one is reported and changes nothing.
+  void MetingOpenen1Click();
+  // "Meting loslaten": back to the typed load.
+  void MetingLoslaten1Click();
+  // The band over which the chart draws the measured load's locus, as the
+  // band view's locus on the chart asks; none draws no locus.
+  void ShowMeasuredLocusOver(std::optional<Band> band);
   // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
   void ApplyMatchingNetwork(const MatchSolution& solution);
 
@@ -125,6 +138,10 @@ class Presenter {
   void ShowLanding();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  // Asks whether to let go of the active measurement for what the question
+  // names; true on Yes.
+  bool ConfirmLetGo(const std::string& question);
+  void ShowOutsideMeasuredRange();
 
   FormView& view_;
   Design design_;
@@ -134,6 +151,8 @@ class Presenter {
   // The pixel of the landing ring drawn over the last evaluation; none: none.
   std::optional<PixelPoint> landingShown_;
   ChartRenderer renderer_;
+  std::optional<Band> locusBand_;
+  std::vector<GammaPoint> measuredLocus_;
   // Nothing is drawn before the first reset has set the design up.
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.

@@ -2,6 +2,8 @@
 
 #include "chart/MouseReadout.h"
 #include "design/Frequency.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 
 void Presenter::SmithPboxMouseMove(int X, int Y) {
@@ -37,18 +39,23 @@ void Presenter::ShowLanding() {
   if (landing) pixel = PixelOf(Chart(), *landing);
   if (pixel == landingShown_) return;
   landingShown_ = pixel;
-  ChartOverlay overlay(&evaluation_);
+  ChartOverlay overlay(&evaluation_, &measuredLocus_);
   overlay.landing = landing;
   renderer_.Show(view_.ChartCanvas(), overlay);
 }
 
 // The clicked impedance is the one the last mouse move found. The evaluation
 // before the placement brings the node impedances up to date; the one after
-// it draws the new path.
+// it draws the new path. A click that would place the load over an active
+// measurement asks first to let the measurement go.
 void Presenter::SmithPboxMouseDown(MouseButton, int, int) {
   EvaluateNetwork();
-  const Design d = WithSelectionShown();
+  Design d = WithSelectionShown();
   if (d.selectedRow >= 1 && d.selectedRow <= 3) mouse.placePos = d.selectedRow;
+  if (d.selectedRow == 4 && d.measurement.Active() && evaluation_.loadKnown && mouse.cursor.inChart) {
+    if (!ConfirmLetGo(measurement_text::LeaveToPlaceQuestion(d.measurement.name))) return;
+    d = design::WithoutMeasurement(d);
+  }
   Apply(design::PlaceByClick(d, evaluation_, mouse.cursor, options_), Change::kPlacement, Shown::kNotYet);
   EvaluateNetwork();
 }

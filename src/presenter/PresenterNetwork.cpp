@@ -3,6 +3,8 @@
 #include "design/Frequency.h"
 #include "design/Quality.h"
 #include "presenter/LossReadout.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
 #include "rf/LossFigures.h"
@@ -40,9 +42,11 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_, options_.losses);
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
+  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
   landingShown_.reset();
   ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));
+  if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
     for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
     evaluation_.ThrowIfFailed();
@@ -61,8 +65,8 @@ void Presenter::ShowNotYetComputed() {
 void Presenter::ShowLossHint(bool computed) {
   std::string hint;
   if (options_.losses && computed) {
-    hint = LossHint(LossOf(design::LadderInEffect(design_, true), {design_.loadRe, design_.loadIm},
-                           evaluation_.omega, design_.foOmega, design_.znorm));
+    hint = LossHint(LossOf(design::LadderInEffect(design_, true), evaluation_.load, evaluation_.omega,
+                           design_.foOmega, design_.znorm));
   }
   for (Field f : {Field::Edit5, Field::Edit6})
     if (view_.Hint(f) != hint) view_.SetHint(f, hint);
@@ -86,6 +90,11 @@ void Presenter::ShowReadouts() {
   if (design::HasPendingEntry(design_)) series = parallel = kCannotCompute;
   view_.SetText(Field::Edit5, series);
   view_.SetText(Field::Edit6, parallel);
+}
+
+void Presenter::ShowOutsideMeasuredRange() {
+  for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
+    view_.SetText(readout, measurement_text::kOutsideRange);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {

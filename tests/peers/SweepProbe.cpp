@@ -3,16 +3,20 @@
 //   fo <MHz>
 //   band <start MHz> <stop MHz> <points>
 //   load <re> <im>
+//   measurement <path>                   (optional: the load from this Touchstone file)
 //   element <kind> <value> <line Z0> [<Q>]   (three times, position 1 first;
 //                                             Q 0 or none: lossless)
 //   end
 // and writes one line per frequency: "<Hz> <re> <im> <parts dB>" (the loss
 // in the parts, or "none"), or "<Hz> none".
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "design/MeasurementEdit.h"
+#include "files/MeasurementFile.h"
 #include "rf/Evaluate.h"
 #include "rf/LossFigures.h"
 #include "rf/Sweep.h"
@@ -23,13 +27,26 @@ struct Case {
   double foMHz = 100;
   Band band;
   std::complex<double> load;
+  std::string measurement;
   Ladder ladder;
 };
 
+// The load of the case: the measured one as the design takes it up, or the typed one.
+LoadImpedance LoadOf(const Case& c) {
+  if (c.measurement.empty()) return ConstantLoad(c.load);
+  const MeasurementRead read = ReadMeasurement(c.measurement);
+  if (!read.measurement.Active()) {
+    std::fprintf(stderr, "%s\n", read.refusal.c_str());
+    std::exit(1);
+  }
+  return design::LoadOf(design::WithMeasurement(Design(), read.measurement));
+}
+
 void Print(const Case& c) {
   const double foOmega = AngularFrequencyOf(c.foMHz);
-  const auto z = Sweep(c.ladder, ConstantLoad(c.load), c.band, foOmega);
-  const auto loss = LossOverBand(c.ladder, ConstantLoad(c.load), c.band, foOmega, 50);
+  const LoadImpedance load = LoadOf(c);
+  const auto z = Sweep(c.ladder, load, c.band, foOmega);
+  const auto loss = LossOverBand(c.ladder, load, c.band, foOmega, 50);
   for (int i = 0; i < c.band.points; ++i) {
     const double hz = c.band.FrequencyMHz(i) * 1e6;
     if (!z[i]) {
@@ -60,6 +77,8 @@ int main() {
       double re = 0, im = 0;
       words >> re >> im;
       c.load = {re, im};
+    } else if (key == "measurement") {
+      std::getline(words >> std::ws, c.measurement);
     } else if (key == "element" && position <= 3) {
       double value = 0, z0 = 0, q = 0;
       Element& e = c.ladder.At(position++);

@@ -53,19 +53,27 @@ def random_case(rng):
     }
 
 
+def quality_of(element):
+    """The element as (kind, value, line Z0, Q); one without a Q is lossless."""
+    kind, value, z0, *q = element
+    return kind, value, z0, q[0] if q else 0
+
+
 def probe_input(cases):
     lines = []
     for c in cases:
         lines.append("fo %r" % c["fo"])
         lines.append("band %r %r %d" % c["band"])
         lines.append("load %r %r" % c["load"])
-        for kind, value, z0, q in c["elements"]:
+        if c.get("measurement"):
+            lines.append("measurement %s" % c["measurement"])
+        for kind, value, z0, q in (quality_of(e) for e in c["elements"]):
             lines.append("element %d %r %r %r" % (kind, value, z0, q))
         lines.append("end")
     return "\n".join(lines) + "\n"
 
 
-def vorlek_results(probe, cases):
+def vorlek_results_with_loss(probe, cases):
     out = subprocess.run([probe], input=probe_input(cases), capture_output=True, text=True, check=True).stdout
     results, current = [], []
     for line in out.splitlines():
@@ -115,26 +123,36 @@ def element_network(media, kind, value, z0, q, fo_hz):
     return media.thru()
 
 
-def skrf_results(c, frequencies_hz):
+def vorlek_results(probe, cases):
+    """Per case the rows (Hz, Z_in or None)."""
+    return [[(hz, z) for hz, z, _ in rows] for rows in vorlek_results_with_loss(probe, cases)]
+
+
+def skrf_results(c, frequencies_hz, load_impedance=None):
     """Z_in, and the loss in the parts in dB: 10 log10 of the power going in
     over the power reaching the load, from the ladder's two-port with a wave
-    of 1 going in and the load's reflection at its output."""
+    of 1 going in and the load's reflection at its output. The load is the
+    case's, or the given impedance at every frequency."""
     # Free-space propagation, so that a line's electrical length grows with f.
     media = DefinedGammaZ0(frequency=rf.Frequency.from_f(frequencies_hz, unit="hz"), z0=50,
                            gamma=2j * np.pi * frequencies_hz / C0)
-    zl = complex(*c["load"])
+    zl = complex(*c["load"]) if load_impedance is None else load_impedance
     gamma_load = (zl - 50) / (zl + 50)
     # Position 1 is at the load; the input side comes first in the cascade.
     two_port = media.thru()
-    for kind, value, z0, q in c["elements"]:
+    for kind, value, z0, q in (quality_of(e) for e in c["elements"]):
         two_port = element_network(media, kind, value, z0, q, c["fo"] * 1e6) ** two_port
     s = two_port.s
     b2 = s[:, 1, 0] / (1 - s[:, 1, 1] * gamma_load)
     b1 = s[:, 0, 0] + s[:, 0, 1] * gamma_load * b2
     power_in = 1 - np.abs(b1) ** 2
-    power_load = np.abs(b2) ** 2 * (1 - abs(gamma_load) ** 2)
+    power_load = np.abs(b2) ** 2 * (1 - np.abs(gamma_load) ** 2)
     network = two_port ** media.load(gamma_load)
     return network.z[:, 0, 0], power_in, 10 * np.log10(power_in / power_load)
+
+
+def skrf_input_impedance(c, frequencies_hz, load_impedance=None):
+    return skrf_results(c, frequencies_hz, load_impedance)[0]
 
 
 def gamma(z):
@@ -145,7 +163,7 @@ def main():
     rng = random.Random(20240611)
     cases = [random_case(rng) for _ in range(CASES)]
     failures = losses = 0
-    for c, rows in zip(cases, vorlek_results(sys.argv[1], cases)):
+    for c, rows in zip(cases, vorlek_results_with_loss(sys.argv[1], cases)):
         frequencies = np.array([hz for hz, _, _ in rows])
         expected, power_in, expected_loss = skrf_results(c, frequencies)
         for (hz, z, loss), e, p, e_loss in zip(rows, expected, power_in, expected_loss):
