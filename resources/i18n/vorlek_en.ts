@@ -363,6 +363,14 @@ Click: enter the load</translation>
         <source>rho :</source>
         <translation>rho :</translation>
     </message>
+    <message>
+        <source>B&amp;eeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Standaardwaarden</source>
+        <translation>&amp;Standard values</translation>
+    </message>
 </context>
 <context>
     <name>Vorlek</name>
@@ -815,6 +823,34 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>&amp;Nee</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Verliezen</source>
+        <translation>&amp;Losses</translation>
+    </message>
+    <message>
+        <source>&amp;Geen</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de Q</source>
+        <translation>This is not a valid value for the Q</translation>
+    </message>
+    <message>
+        <source>Q (leeg = verliesvrij)</source>
+        <translation>Q (empty = lossless)</translation>
+    </message>
+    <message>
+        <source>Verlies in de onderdelen %1, door fout-aanpassing %2</source>
+        <translation>Loss in the parts %1, by mismatch %2</translation>
+    </message>
+    <message>
+        <source>niet te berekenen</source>
+        <translation>not calculable</translation>
+    </message>
+    <message>
+        <source>Het verlies kan niet berekend worden</source>
+        <translation>The loss cannot be calculated</translation>
     </message>
 </context>
 </TS>

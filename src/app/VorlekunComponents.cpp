@@ -15,8 +15,10 @@
 #include <algorithm>
 
 #include "app/LanguageMenu.h"
+#include "app/LossMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
+#include "app/StandardValuesMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -130,8 +132,12 @@ void TForm1::CreateMenu() {
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   CreateMeasurementMenuItems(*this, Bestand1, N1);
 
+  Beeld1 = menu("Beeld1");
+  CreateLossMenuItems(*this, Beeld1);
   Ontwerp1 = menu("Ontwerp1");
   CreateMatchMenuItems(*this, Ontwerp1);
+  Standaardwaarden1 = menu("Standaardwaarden1");
+  CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
   Taal1 = menu("Taal1");
   CreateLanguageMenuItems(*this, Taal1);
@@ -152,7 +158,9 @@ void TForm1::RetranslateUi() {
   Openen1->setText(tr("&Openen"));
   Bewaren->setText(tr("&Bewaren"));
   Afsluiten1->setText(tr("&Stoppen"));
+  Beeld1->setTitle(tr("B&eeld"));
   Ontwerp1->setTitle(tr("&Ontwerp"));
+  Standaardwaarden1->setTitle(tr("&Standaardwaarden"));
   Taal1->setTitle(tr("&Taal"));
   Help1->setTitle(tr("&Help"));
   Help2->setText(tr("&Help"));

@@ -191,12 +191,9 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 }
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
-  const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 4);
-  EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "&Ontwerp");
-  EXPECT_EQ(Text(menus[2]->text()), "&Taal");
-  EXPECT_EQ(Text(menus[3]->text()), "&Help");
+  QStringList menus;
+  for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(Text(menus.join(QLatin1Char('|'))), "&Bestand|B&eeld|&Ontwerp|&Standaardwaarden|&Taal|&Help");
   const struct {
     const char* name;
     const char* caption;
