@@ -1,6 +1,7 @@
 #include "presenter/Presenter.h"
 
 #include <exception>
+#include <utility>
 
 #include "schematic/TileStrip.h"
 
@@ -23,10 +24,17 @@ int PositionOfBox(Box box) {
 Presenter::Presenter(FormView& view) : view_(view) {}
 
 void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
-  design_ = std::move(next);
+  const int barBefore = view_.ScrollPosition();
+  Design before = std::exchange(design_, std::move(next));
   lastChange_ = whatChanged;
+  RecordStep(std::move(before), barBefore, whatChanged);
   ShowDesign();
+  for (const auto& listener : commitListeners_) listener(whatChanged);
   if (shown == Shown::kEvaluation) EvaluateNetwork();
+}
+
+void Presenter::AddCommitListener(std::function<void(Change)> listener) {
+  commitListeners_.push_back(std::move(listener));
 }
 
 void Presenter::ShowDesign() {

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
 #include "design/Edit.h"
+#include "design/History.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
@@ -45,6 +48,11 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
+    kSweep,  // a step of the frequency bar
+    kMatch,
+    kMeasurement,
+    kRecovery,
+    kHistory,  // an undo or a redo
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -53,6 +61,24 @@ class Presenter {
   void CommitDesign(Design next, Change whatChanged, Shown shown = Shown::kEvaluation);
   // The change committed last.
   Change LastChange() const { return lastChange_; }
+
+  // What hangs on the commits (the undo items, the recovery file): called
+  // after every commit, once the window shows the new design and before it
+  // is evaluated.
+  void AddCommitListener(std::function<void(Change)> listener);
+  // Called with the path of every schema file that Open has read and
+  // checked, and of every file Save has written.
+  std::function<void(const std::string& path)> fileUsed;
+
+  // ---- Undo and redo (PresenterHistory.cpp) ----
+  // Every change of the design but a selection, a Save and what code does
+  // itself is a step; undo brings back the design and the bar as they were
+  // before it, and evaluates.
+  const design::History& History() const { return history_; }
+  void Undo();
+  void Redo();
+  // The design of a recovery file (its bytes) as one step.
+  void RecoverDesign(const std::string& bytes);
 
   // The mouse: where it last stood on the chart (a click places there), the
   // button of the last press on a schematic box (right: step backwards), and
@@ -108,10 +134,16 @@ class Presenter {
   void ShowReadouts();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  void RecordStep(Design before, int barBefore, Change whatChanged);
+  void ShowMove(design::History::Move move);
 
   FormView& view_;
   Design design_;
   Change lastChange_ = Change::kOther;
+  design::History history_;
+  // The first reset starts the history; nothing before it is a step.
+  bool historyStarted_ = false;
+  std::vector<std::function<void(Change)>> commitListeners_;
   Evaluation evaluation_;
   ChartRenderer renderer_;
   // Nothing is drawn before the first reset has set the design up.

@@ -15,6 +15,7 @@ void Presenter::BewarenClick() {
   saved.fileLines[kLinePath] = chosen;
   WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
   CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
+  if (fileUsed) fileUsed(chosen);
 }
 
 void Presenter::Openen1Click() {
@@ -28,5 +29,6 @@ void Presenter::Openen1Click() {
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
+  if (fileUsed) fileUsed(path);
   Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), Change::kOpen, Shown::kNotYet);
 }

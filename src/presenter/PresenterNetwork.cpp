@@ -62,7 +62,7 @@ void Presenter::ShowReadouts() {
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
-  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kFrequency, Shown::kEvaluation);
+  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kSweep, Shown::kEvaluation);
 }
 
 void Presenter::FoEditChange() { view_.SetScrollPosition(100); }

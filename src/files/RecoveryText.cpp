@@ -1,0 +1,30 @@
+#include "files/RecoveryText.h"
+
+#include <utility>
+
+#include "files/DesignFile.h"
+#include "platform/Format.h"
+
+std::string RecoveryBytes(const Design& d) {
+  std::vector<std::string> lines = WithSchemaWritten(d).fileLines;
+  lines[kLinePath] = d.fileName;
+  return BytesFromBuffer(lines);
+}
+
+Edit RecoveredDesign(const Design& d, const std::string& bytes) {
+  std::vector<std::string> lines = BufferFromBytes(bytes);
+  const SchemaData data = ReadSchema(lines);
+  Design base = d;
+  for (int p = 1; p <= 3; ++p) {
+    try {
+      base.LineZ0(p) = StrToFloat(data.texts.lineZ0Texts[p]);
+    } catch (...) {
+      // Not a number: the position keeps its line impedance, as Open does.
+    }
+  }
+  const std::string path = lines[kLinePath];
+  Edit edit = OpenedDesign(base, path, std::move(lines), data);
+  edit.design.fileName = path;
+  edit.design.caption = path.empty() ? "Vorlek" : "Vorlek " + path;
+  return edit;
+}
