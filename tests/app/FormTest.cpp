@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <iterator>
 
 #include "app/support/FormFixture.h"
 #include "platform/qt/PaintBox.h"
@@ -190,10 +192,11 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 }
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
+  // The menus and items of later features stand between these (DesktopMenuTest).
   const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
-  EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "&Help");
+  ASSERT_GE(menus.size(), 2);
+  EXPECT_EQ(Text(menus.first()->text()), "&Bestand");
+  EXPECT_EQ(Text(menus.last()->text()), "&Help");
   const struct {
     const char* name;
     const char* caption;
@@ -203,7 +206,11 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
                  {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
                  {"N1", "", QKeySequence()},
                  {"Afsluiten1", "&Stoppen", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
-  const QList<QAction*> items = child<QMenu>(&form, "Bestand1")->actions();
+  QList<QAction*> items;
+  for (QAction* a : child<QMenu>(&form, "Bestand1")->actions())
+    if (std::any_of(std::begin(bestand), std::end(bestand),
+                    [a](const auto& row) { return a->objectName() == QLatin1String(row.name); }))
+      items.append(a);
   ASSERT_EQ(items.size(), 5);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Text(items[i]->objectName()), bestand[i].name);

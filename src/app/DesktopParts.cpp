@@ -1,0 +1,21 @@
+#include "app/DesktopParts.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/RecentFiles.h"
+#include "app/RecoveryKeeper.h"
+#include "app/UndoItems.h"
+#include "app/Vorlekun.h"
+
+// The file menu becomes: Nieuw, Openen, Recente schema's, Bewaren, Vorig
+// ontwerp herstellen, then Stoppen.
+DesktopParts::DesktopParts(TForm1& form)
+    : undo_(std::make_unique<UndoItems>(form)),
+      recent_(std::make_unique<RecentFilesMenu>(form, form.Bewaren)),
+      recovery_(std::make_unique<RecoveryKeeper>(form, RecoveryKeeper::DefaultFolder(), form.N1)) {}
+
+// The parts go before the form's presenter, which calls them on every commit.
+DesktopParts::~DesktopParts() { WriteRecoveryAtExit(); }
+
+void DesktopParts::WriteRecoveryAtExit() { recovery_->WriteAtExit(); }
