@@ -1,6 +1,7 @@
 #include "app/DesktopParts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 #include "app/RecentFiles.h"
@@ -13,7 +14,13 @@
 DesktopParts::DesktopParts(TForm1& form)
     : undo_(std::make_unique<UndoItems>(form)),
       recent_(std::make_unique<RecentFilesMenu>(form, form.Bewaren)),
-      recovery_(std::make_unique<RecoveryKeeper>(form, RecoveryKeeper::DefaultFolder(), form.N1)) {}
+      recovery_(std::make_unique<RecoveryKeeper>(form, RecoveryKeeper::DefaultFolder(), form.N1)) {
+  // The end of the program, and the end of the session at a logout.
+  RecoveryKeeper* recovery = recovery_.get();
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, recovery, [recovery] { recovery->WriteAtExit(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, recovery,
+                   [recovery] { recovery->WriteAtExit(); });
+}
 
 // The parts go before the form's presenter, which calls them on every commit.
 DesktopParts::~DesktopParts() { WriteRecoveryAtExit(); }

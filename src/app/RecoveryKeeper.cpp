@@ -29,6 +29,7 @@ RecoveryKeeper::RecoveryKeeper(TForm1& form, const QString& folder, QAction* bef
   form.addAction(item_);
   connect(item_, &QAction::triggered, this, [this] { Restore(); });
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { form_.Run([this] { WriteNow(); }); });
   store_.RemoveOldEnded();
   offered_ = store_.NewestEnded();
