@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class ExportItems;
 class QAction;
 class RecentFilesMenu;
 class RecoveryKeeper;
@@ -18,6 +19,7 @@ class DesktopParts {
   UndoItems& undo() { return *undo_; }
   RecoveryKeeper& recovery() { return *recovery_; }
   RecentFilesMenu& recent() { return *recent_; }
+  ExportItems& exporter() { return *export_; }
 
   // The recovery file brought up to date as the program ends.
   void WriteRecoveryAtExit();
@@ -26,4 +28,5 @@ class DesktopParts {
   std::unique_ptr<UndoItems> undo_;
   std::unique_ptr<RecentFilesMenu> recent_;
   std::unique_ptr<RecoveryKeeper> recovery_;
+  std::unique_ptr<ExportItems> export_;
 };

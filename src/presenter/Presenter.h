@@ -32,6 +32,9 @@ class Presenter {
   const Evaluation& LastEvaluation() const { return evaluation_; }
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
+  // What the chart shows over its grid, for drawing it again elsewhere (an
+  // exported picture, a printed page).
+  ChartOverlay ShownOverlay() const { return {&evaluation_}; }
 
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
