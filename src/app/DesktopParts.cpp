@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/ExportChart.h"
+#include "app/PrintPage.h"
 #include "app/RecentFiles.h"
 #include "app/RecoveryKeeper.h"
 #include "app/UndoItems.h"
@@ -20,6 +21,7 @@ DesktopParts::DesktopParts(TForm1& form)
   // The end of the program, and the end of the session at a logout.
   form.Bestand1->insertSeparator(form.N1);
   export_ = std::make_unique<ExportItems>(form, form.N1);
+  print_ = std::make_unique<PrintItems>(form, form.N1);
   RecoveryKeeper* recovery = recovery_.get();
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, recovery, [recovery] { recovery->WriteAtExit(); });
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, recovery,

@@ -2,6 +2,7 @@
 #include <memory>
 
 class ExportItems;
+class PrintItems;
 class QAction;
 class RecentFilesMenu;
 class RecoveryKeeper;
@@ -20,6 +21,7 @@ class DesktopParts {
   RecoveryKeeper& recovery() { return *recovery_; }
   RecentFilesMenu& recent() { return *recent_; }
   ExportItems& exporter() { return *export_; }
+  PrintItems& printer() { return *print_; }
 
   // The recovery file brought up to date as the program ends.
   void WriteRecoveryAtExit();
@@ -29,4 +31,5 @@ class DesktopParts {
   std::unique_ptr<RecentFilesMenu> recent_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   std::unique_ptr<ExportItems> export_;
+  std::unique_ptr<PrintItems> print_;
 };
