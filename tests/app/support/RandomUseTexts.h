@@ -89,7 +89,12 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
       Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
   };
-  if (program.contains(text)) return MessageKind::Program;
+  // The program's messages that name a file.
+  static const std::vector<QRegularExpression> programNaming = {
+      Whole(QStringLiteral(
+          "Het schema .+ bestaat niet meer; het is uit de lijst van recente schema's gehaald")),
+  };
+  if (program.contains(text) || MatchesAny(programNaming, text)) return MessageKind::Program;
   if (MatchesAny(platform, text)) return MessageKind::PlatformError;
   if (overFileDialog && MatchesAny(fileDialog, text)) return MessageKind::FileDialogText;
   return MessageKind::Unknown;
