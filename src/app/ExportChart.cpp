@@ -67,7 +67,8 @@ QString SuffixOf(Format format) {
 }
 
 QString SuggestedName(const std::string& schemaPath, Format format) {
-  if (schemaPath.empty()) return QStringLiteral("Smithkaart.") + SuffixOf(format);
+  if (schemaPath.empty())
+    return QCoreApplication::translate("Vorlek", "Smithkaart") + QLatin1Char('.') + SuffixOf(format);
   const QFileInfo schema(QFile::decodeName(QByteArray::fromStdString(schemaPath)));
   return schema.dir().filePath(schema.completeBaseName() + QLatin1Char('.') + SuffixOf(format));
 }

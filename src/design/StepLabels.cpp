@@ -3,13 +3,23 @@
 #include "platform/Format.h"
 
 namespace design {
+namespace {
+
+// The text with its place %1 filled, as a translation will fill it.
+std::string WithNumber(std::string text, int number) {
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, IntToStr(number));
+  return text;
+}
+
+}  // namespace
 
 std::string StepLabel(StepKind kind, int position) {
   switch (kind) {
     case StepKind::kKind:
-      return "soort van positie " + IntToStr(position);
+      return WithNumber("soort van positie %1", position);
     case StepKind::kValue:
-      return position == 4 ? "belasting" : "waarde van positie " + IntToStr(position);
+      return position == 4 ? "belasting" : WithNumber("waarde van positie %1", position);
     case StepKind::kReferenceImpedance:
       return "Z n";
     case StepKind::kFrequency:

@@ -71,7 +71,7 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "&Help"},                                                              // the menu bar
+      {"&Bestand", "Be&werken", "&Help"},                                                 // the menu bar
       {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},                                      // the File menu
       {"&Help", "&About"},                                                                // the Help menu
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
