@@ -24,7 +24,7 @@ int PositionOfBox(Box box) {
 Presenter::Presenter(FormView& view) : view_(view) {}
 
 void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
-  const int barBefore = view_.ScrollPosition();
+  const int barBefore = whatChanged == Change::kReset ? barBeforeReset_ : view_.ScrollPosition();
   Design before = std::exchange(design_, std::move(next));
   lastChange_ = whatChanged;
   RecordStep(std::move(before), barBefore, whatChanged);

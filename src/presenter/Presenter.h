@@ -146,6 +146,8 @@ class Presenter {
   design::History history_;
   // The first reset starts the history; nothing before it is a step.
   bool historyStarted_ = false;
+  // The reset puts the bar back before it commits; an undo puts it here.
+  int barBeforeReset_ = 100;
   std::vector<std::function<void(Change)>> commitListeners_;
   Evaluation evaluation_;
   ChartRenderer renderer_;

@@ -5,6 +5,7 @@
 #include "presenter/Readouts.h"
 
 void Presenter::LoadPictureClick() {
+  barBeforeReset_ = view_.ScrollPosition();  // for undoing the reset
   view_.LayOutWindow();
   DrawSmithChart();
   view_.SetText(Field::Edit5, kNotYetComputed);

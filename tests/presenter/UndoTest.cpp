@@ -182,6 +182,20 @@ TEST_F(Undo, WhatChangesNothingIsNoStep) {
   EXPECT_EQ(D().znormText, "50");
 }
 
+// The reset puts the bar at 100 % before it commits; undone, the bar stands
+// where it stood.
+TEST_F(Undo, UndoingNewPutsTheBarBack) {
+  Prepare();
+  int at = 150;
+  m.ScrollBar1Scroll(at);
+  view.SetScrollPosition(150);
+  const std::string before = Shown();
+  m.LoadPictureClick();
+  ASSERT_EQ(view.scrollPos, 100);
+  ASSERT_EQ(m.History().UndoLabel(), "nieuw");
+  EXPECT_EQ(AfterUndo(), before);
+}
+
 // A failed entry that committed part of itself is one step like any other.
 TEST_F(Undo, AnEntryRefusedWithItsMessageIsStillOneStep) {
   Prepare();
