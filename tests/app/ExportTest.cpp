@@ -14,28 +14,13 @@
 #include "app/DesktopParts.h"
 #include "app/ExportChart.h"
 #include "app/support/ChartPixels.h"
-#include "app/support/FormFixture.h"
+#include "app/support/DesignSteps.h"
 #include "platform/qt/PaintBox.h"
 
 namespace {
 
-class Export : public FormFixture {
+class Export : public SavedExample {
  protected:
-  void SetUp() override {
-    FormFixture::SetUp();
-    ASSERT_TRUE(folder.isValid());
-    // The manual's example, saved as FILTER.EPN.
-    answer.Type("25").Type("-50");
-    QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
-    Settle();
-    for (int k = 0; k < 4; ++k) QTest::mouseClick(Get<QWidget>("PaintBox1"), Qt::LeftButton);
-    answer.Type("0.1194");
-    QTest::keyClick(Get<QLineEdit>("Edit1"), Qt::Key_Return);
-    Settle();
-    answer.Choose(folder.filePath("FILTER.EPN"));
-    form->Bewaren->trigger();
-    Settle();
-  }
   QImage Shown() { return Get<PaintBox>("SmithPbox")->image(); }
   QPointF Centre(double scale) const {
     const ChartGeometry& g = form->presenter().Chart();
@@ -56,8 +41,6 @@ class Export : public FormFixture {
     Get<QAction>("Exporteren1")->trigger();
     Settle();
   }
-
-  QTemporaryDir folder;
 };
 
 TEST_F(Export, TheDialogSuggestsTheSchemasNameAndOffersThreeFormats) {

@@ -16,7 +16,7 @@
 
 #include "app/PrintPage.h"
 #include "app/support/ChartPixels.h"
-#include "app/support/FormFixture.h"
+#include "app/support/DesignSteps.h"
 #include "platform/qt/PaintBox.h"
 
 namespace {
@@ -28,25 +28,7 @@ QString Output(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class Print : public FormFixture {
- protected:
-  void SetUp() override {
-    FormFixture::SetUp();
-    ASSERT_TRUE(folder.isValid());
-    answer.Type("25").Type("-50");
-    QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
-    Settle();
-    for (int k = 0; k < 4; ++k) QTest::mouseClick(Get<QWidget>("PaintBox1"), Qt::LeftButton);
-    answer.Type("0.1194");
-    QTest::keyClick(Get<QLineEdit>("Edit1"), Qt::Key_Return);
-    Settle();
-    answer.Choose(folder.filePath("FILTER.EPN"));
-    form->Bewaren->trigger();
-    Settle();
-  }
-
-  QTemporaryDir folder;
-};
+using Print = SavedExample;
 
 TEST_F(Print, ItemsInTheFileMenuShowTheirDialogs) {
   auto* print = Get<QAction>("Afdrukken1");

@@ -11,13 +11,13 @@
 #include "app/DesktopParts.h"
 #include "app/RecoveryKeeper.h"
 #include "app/RecoverySignals.h"
-#include "app/support/FormFixture.h"
+#include "app/support/DesignSteps.h"
 #include "files/RecoveryText.h"
 #include "files/SchemaFile.h"
 
 namespace {
 
-class RecoveryForm : public FormFixture {
+class RecoveryForm : public DesignSteps {
  protected:
   // Every test starts with a data folder of its own.
   void SetUp() override {
@@ -27,7 +27,7 @@ class RecoveryForm : public FormFixture {
     Start();
   }
   void TearDown() override {
-    FormFixture::TearDown();
+    DesignSteps::TearDown();
     qputenv("XDG_DATA_HOME", saved);
   }
   // The window ends, as the program does, and a new one starts.
@@ -47,11 +47,6 @@ class RecoveryForm : public FormFixture {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
   }
   std::vector<std::string> WrittenLines() { return SplitLines(Written()); }
-  void EnterLoad(const char* re, const char* im) {
-    answer.Type(re).Type(im);
-    QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
-    Settle();
-  }
   std::string Row(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
 
   QTemporaryDir data;
@@ -107,9 +102,7 @@ TEST_F(RecoveryForm, TheNextWindowBringsBackTheDesignWithItsFileName) {
   QTemporaryDir folder;
   const QString schema = folder.filePath("FILTER.EPN");
   EnterLoad("25", "-50");
-  answer.Choose(schema);
-  form->Bewaren->trigger();
-  Settle();
+  SaveAs(schema);
   EnterLoad("30", "-60");  // after the Save: only the recovery file holds it
   const std::string rows[] = {Row("Edit1"), Row("Edit4")};
   StartAgain();
@@ -134,9 +127,7 @@ TEST_F(RecoveryForm, NotOfferedWhenTheDesignShownIsTheSame) {
   QTemporaryDir folder;
   const QString schema = folder.filePath("FILTER.EPN");
   EnterLoad("25", "-50");
-  answer.Choose(schema);
-  form->Bewaren->trigger();
-  Settle();
+  SaveAs(schema);
   StartAgain();
   EXPECT_TRUE(Herstellen()->isEnabled());
   answer.Choose(schema);
