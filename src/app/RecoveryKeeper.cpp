@@ -87,14 +87,7 @@ void RecoveryKeeper::WriteAtExit() {
 
 // Offered while the ended window's design differs from the one shown.
 void RecoveryKeeper::UpdateItem() {
-  bool differs = offered_.has_value();
-  if (differs) {
-    try {
-      differs = *offered_ != RecoveryBytes(form_.presenter().CurrentDesign());
-    } catch (...) {
-      // A design too large for a file cannot be the one in the file.
-    }
-  }
+  const bool differs = offered_ && *offered_ != RecoveryBytes(form_.presenter().CurrentDesign());
   if (item_->isEnabled() != differs) item_->setEnabled(differs);
 }
 

@@ -53,9 +53,6 @@ class TForm1 : public QMainWindow, public FormView {
   // Undo, the recovery file, recent files, export and print.
   DesktopParts& desktop() { return *desktop_; }
 
-  // Runs one handler under the default error handler.
-  void Run(const std::function<void()>& handler);
-
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
 
@@ -91,6 +88,8 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
+  // Runs one handler under the default error handler.
+  void Run(const std::function<void()>& handler);
 
   // ---- Components ----
   PaintBox* SmithPbox = nullptr;
@@ -118,6 +117,7 @@ class TForm1 : public QMainWindow, public FormView {
   QPushButton* FreqButton = nullptr;
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
+  QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/DesktopParts.h"
+#include "app/MatchDialog.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -119,6 +120,10 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
+  Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
+  CreateMatchMenuItems(*this, Ontwerp1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -8,7 +8,11 @@
 // A design and its schema file: the texts Save writes, and the design an
 // opened file gives. Both work on copies; nothing here reads or writes files.
 
-// The texts of the design as the file holds them.
+// The texts of the design as the file holds them. The frequency, Z norm and
+// Fo lines are always ones Open takes: a field's text when it is such a
+// number, else the number the program computes with (general format, the
+// system's separator); Fo stays empty while it is empty and Open can count it
+// from the frequency.
 SchemaTexts SchemaTextsOf(const Design& d);
 
 // The design after Save has written its own lines into the file buffer.

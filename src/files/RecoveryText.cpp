@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "files/DesignFile.h"
+#include "files/SchemaFit.h"
 #include "platform/Format.h"
 
 std::string RecoveryBytes(const Design& d) {
   std::vector<std::string> lines = WithSchemaWritten(d).fileLines;
   lines[kLinePath] = d.fileName;
-  return BytesFromBuffer(lines);
+  return JoinLines(FitToFile(std::move(lines)).lines);
 }
 
 Edit RecoveredDesign(const Design& d, const std::string& bytes) {

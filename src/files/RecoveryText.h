@@ -3,9 +3,10 @@
 
 #include "design/Edit.h"
 
-// The text of the recovery file: the design as Save would write it, except
-// that line 0 names the schema file the design belongs to (empty when none)
-// where a saved file has its own path.
+// The text of the recovery file: the design as Save would write it, fitted
+// into a schema file's size as Save fits it, except that line 0 names the
+// schema file the design belongs to (empty when none) where a saved file has
+// its own path.
 std::string RecoveryBytes(const Design& d);
 
 // The design of a recovery file's bytes, made from `d` as Open makes it of a

@@ -12,6 +12,7 @@
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
+#include "rf/LMatch.h"
 
 // The main window's logic, between its events and the design. Each handler
 // reads its event, lets the design's editing functions compute the change,
@@ -122,6 +123,9 @@ class Presenter {
   // ---- Schema files ----
   void BewarenClick();
   void Openen1Click();
+
+  // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
+  void ApplyMatchingNetwork(const MatchSolution& solution);
 
  private:
   // The design with the selection the window has now: the row with the focus.

@@ -3,6 +3,7 @@
 
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
+#include "files/SchemaFit.h"
 #include "presenter/Presenter.h"
 
 void Presenter::BewarenClick() {
@@ -13,9 +14,14 @@ void Presenter::BewarenClick() {
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;
-  WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
+  // The buffer becomes what the file holds: what did not fit is said once.
+  FittedLines fitted = FitToFile(std::move(saved.fileLines));
+  WriteFileAtomically(chosen, JoinLines(fitted.lines));
+  saved.fileLines = std::move(fitted.lines);
   CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
   if (fileUsed) fileUsed(chosen);
+  if (const std::string leftOut = LeftOutMessage(fitted); !leftOut.empty())
+    ShowNotices({{leftOut, MsgDlgType::mtWarning}});
 }
 
 void Presenter::Openen1Click() {

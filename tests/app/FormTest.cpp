@@ -218,6 +218,11 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
     EXPECT_EQ(items[i]->shortcut(), bestand[i].shortcut) << bestand[i].name;
     EXPECT_EQ(items[i]->isSeparator(), i == 3);
   }
+  const QList<QAction*> ontwerp = child<QMenu>(&form, "Ontwerp1")->actions();
+  ASSERT_EQ(ontwerp.size(), 1);
+  EXPECT_EQ(ontwerp[0], child<QAction>(&form, "Aanpassen1"));
+  EXPECT_EQ(Text(ontwerp[0]->text()), "&Aanpassen…");
+  EXPECT_EQ(ontwerp[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
   const QList<QAction*> help = child<QMenu>(&form, "Help1")->actions();
   ASSERT_EQ(help.size(), 2);
   EXPECT_EQ(help[0], child<QAction>(&form, "Help2"));

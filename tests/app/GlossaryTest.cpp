@@ -71,9 +71,10 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "Be&werken", "&Help"},                                                 // the menu bar
-      {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},                                      // the File menu
-      {"&Help", "&About"},                                                                // the Help menu
+      {"&Bestand", "Be&werken", "&Ontwerp", "&Help"},  // the menu bar
+      {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},   // the File menu
+      {"&Help", "&About"},                             // the Help menu
+      {"&Toepassen", "&Annuleren"},                    // the matching dialog
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
   };
   const QHash<QString, QString> glossary = GlossaryByDutch();

@@ -51,6 +51,18 @@ TEST(RecoveryText, ReadsBackTheDesignWithItsFileOrNone) {
   }
 }
 
+// A buffer too long for a schema file is fitted as Save fits it: the design
+// can always be kept.
+TEST(RecoveryText, ALongBufferIsFittedAsSaveFitsIt) {
+  Design d = Entered("/schemas/FILTER.EPN");
+  d.fileLines.resize(60, std::string(1000, 'x'));
+  const std::string bytes = RecoveryBytes(d);
+  EXPECT_LE(bytes.size(), kSchemaMaxBytes);
+  const Edit recovered = RecoveredDesign(ResetDesign(Design{}), bytes);
+  EXPECT_EQ(recovered.design.fileName, "/schemas/FILTER.EPN");
+  EXPECT_EQ(recovered.design.ValueText(1), "0.1194");
+}
+
 TEST(RecoveryText, AFileThatIsNoSchemaIsRefusedAsOpenRefusesIt) {
   std::vector<std::string> lines = SplitLines(RecoveryBytes(Entered("")));
   lines[KindLine(2)] = "x";

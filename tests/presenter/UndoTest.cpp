@@ -11,6 +11,7 @@
 #include "files/RecoveryText.h"
 #include "files/SchemaFile.h"
 #include "files/TempFolder.h"
+#include "presenter/MatchRows.h"
 #include "presenter/PresenterFixture.h"
 
 namespace {
@@ -109,6 +110,12 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndComesAgainExactly) {
        [schema](Undo& t) {
          t.view.chosenFiles = {schema};
          t.m.Openen1Click();
+       }},
+      {"automatische aanpassing",
+       [](Undo& t) {
+         const MatchList list = ListMatches(t.m.CurrentDesign(), {});
+         ASSERT_FALSE(list.rows.empty());
+         t.m.ApplyMatchingNetwork(list.rows.back().solution);
        }},
       {"nieuw", [](Undo& t) { t.m.LoadPictureClick(); }},
       {"vorig ontwerp herstellen", [schema](Undo& t) { t.m.RecoverDesign(ReadBytes(schema)); }},

@@ -79,10 +79,23 @@ inline const char* const kExplainedMessages[] = {
     "Cannot open file %1",
     "Cannot create file %1",
     "Text greater than 32K",
+    "%1 regel na het einde van het schema paste niet meer in het bestand en is weggelaten",
+    "%1 regels na het einde van het schema pasten niet meer in het bestand en zijn weggelaten",
+    "%1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt",
+    "%1 regels in het schema die Vorlek niet gebruikt pasten niet meer in het bestand en zijn leeggemaakt",
     "Onbekend soort element (%1) in regel %2 van het schema",
     " Nog niet berekend",
     "Kan niet berekend worden",
     "oneindig",
+    "Al aangepast",
+    "Een zuiver reactieve belasting kan niet aangepast worden",
+    "Een bijna zuiver reactieve belasting (Q boven 1E10) kan niet aangepast worden",
+    "Een kortsluiting kan niet aangepast worden",
+    "Een open belasting kan niet aangepast worden",
+    "Een belasting met een negatieve weerstand kan niet aangepast worden",
+    "Z n moet groter dan 0 ohm zijn",
+    "De frequentie moet groter dan 0 zijn",
+    "De waarden van de onderdelen vallen buiten het bereik van het programma",
 };
 
 // One line of the glossary: the Dutch text, the English text, the note.
