@@ -78,7 +78,7 @@ QString SuggestedName(const std::string& schemaPath, Format format) {
 using chartexport::Format;
 
 ExportItems::ExportItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  item_ = new QAction(tr("Exporteren als afbeelding..."), &form);
+  item_ = new QAction(tr("Exporteren als afbeelding…"), &form);
   item_->setObjectName(QStringLiteral("Exporteren1"));
   form.Bestand1->insertAction(before, item_);
   form.addAction(item_);

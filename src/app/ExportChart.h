@@ -33,7 +33,7 @@ QString SuggestedName(const std::string& schemaPath, Format format);
 
 }  // namespace chartexport
 
-// "Exporteren als afbeelding..." in the file menu.
+// "Exporteren als afbeelding…" in the file menu.
 class ExportItems : public QObject {
   Q_OBJECT
  public:

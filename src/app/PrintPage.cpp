@@ -139,7 +139,7 @@ Placed Print(TForm1& form, QPrinter& printer) {
 }  // namespace printpage
 
 PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  print_ = new QAction(tr("Afdrukken..."), &form);
+  print_ = new QAction(tr("Afdrukken…"), &form);
   print_->setObjectName(QStringLiteral("Afdrukken1"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   preview_ = new QAction(tr("Afdrukvoorbeeld"), &form);

@@ -26,7 +26,7 @@ Placed Print(TForm1& form, QPrinter& printer);
 
 }  // namespace printpage
 
-// "Afdrukken..." (Ctrl+P) through the print dialog, and "Afdrukvoorbeeld",
+// "Afdrukken…" (Ctrl+P) through the print dialog, and "Afdrukvoorbeeld",
 // which shows the page first.
 class PrintItems : public QObject {
   Q_OBJECT

@@ -74,8 +74,11 @@ class TForm1 : public QMainWindow, public FormView {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
+  bool Confirm(const std::string& question) override;
   bool ExecuteOpenDialog(std::string& fileName) override;
   bool ExecuteSaveDialog(std::string& fileName) override;
+  bool ExecuteMeasurementDialog(std::string& fileName) override;  // MeasurementMenu.cpp
+  void SetMeasurementActive(bool active) override;                // MeasurementMenu.cpp
 
   // ---- Handlers of the shell ----
   // The close query: CanClose only when the user answers Yes to "Stoppen ?".
@@ -88,7 +91,7 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
-  // Runs one handler under the default error handler.
+  // Runs one handler under the application's default error handler.
   void Run(const std::function<void()>& handler);
 
   // ---- Components ----
@@ -122,6 +125,8 @@ class TForm1 : public QMainWindow, public FormView {
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
   QAction* Bewaren = nullptr;
+  QAction* MetingOpenen1 = nullptr;
+  QAction* MetingLoslaten1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Afsluiten1 = nullptr;
   QAction* Help2 = nullptr;
@@ -170,6 +175,7 @@ class TForm1 : public QMainWindow, public FormView {
   QWidget* client_ = nullptr;
   QObject* watchedWindow_ = nullptr;
   std::string openDialogName_;
+  std::string measurementDialogName_;
   std::string startUpFile_;
   std::string openDialogAnswer_;  // given instead of showing the open dialog
   bool activated_ = false;

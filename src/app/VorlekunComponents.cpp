@@ -16,6 +16,7 @@
 
 #include "app/DesktopParts.h"
 #include "app/MatchDialog.h"
+#include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -120,6 +121,7 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  CreateMeasurementMenuItems(*this, Bestand1, N1);
 
   Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
   Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));

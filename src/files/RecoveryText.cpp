@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/DesignFile.h"
+#include "files/MeasurementFile.h"
 #include "files/SchemaFit.h"
 #include "platform/Format.h"
 
@@ -27,5 +28,7 @@ Edit RecoveredDesign(const Design& d, const std::string& bytes) {
   Edit edit = OpenedDesign(base, path, std::move(lines), data);
   edit.design.fileName = path;
   edit.design.caption = path.empty() ? "Vorlek" : "Vorlek " + path;
-  return edit;
+  // Lines 11 and 12 name the measurement relative to the file of line 0, as
+  // a saved schema names it relative to itself.
+  return WithMeasurementOfSchema(std::move(edit));
 }

@@ -13,5 +13,6 @@ std::string RecoveryBytes(const Design& d);
 // schema file, with the same checks and messages; it belongs to the file that
 // line 0 names (the caption then names it as after Open), or to none. The
 // line impedances are taken for every position, as the file holds them for
-// every kind. A file that is no schema raises the error Open would.
+// every kind. The measurement lines 11 and 12 name is read again, as Open
+// reads it. A file that is no schema raises the error Open would.
 Edit RecoveredDesign(const Design& d, const std::string& bytes);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "design/MeasurementEdit.h"
 #include "schematic/TileStrip.h"
 
 namespace {
@@ -38,7 +39,9 @@ void Presenter::AddCommitListener(std::function<void(Change)> listener) {
 }
 
 void Presenter::ShowDesign() {
-  for (int p = 1; p <= 4; ++p) view_.SetText(RowField(p), design_.Row(p));
+  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design_.Row(p));
+  view_.SetText(Field::Edit4, design::LoadRowShown(design_));
+  view_.SetMeasurementActive(design_.measurement.Active());
   view_.SetText(Field::FreqText, design_.freqText);
   view_.SetText(Field::ZnEdit, design_.znormText);
   view_.SetText(Field::FoEdit, design_.foText);

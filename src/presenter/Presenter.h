@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
 #include "rf/LMatch.h"
+#include "rf/Sweep.h"
 
 // The main window's logic, between its events and the design. Each handler
 // reads its event, lets the design's editing functions compute the change,
@@ -35,7 +37,7 @@ class Presenter {
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
   // What the chart shows over its grid, for drawing it again elsewhere (an
   // exported picture, a printed page).
-  ChartOverlay ShownOverlay() const { return {&evaluation_}; }
+  ChartOverlay ShownOverlay() const { return {&evaluation_, &measuredLocus_}; }
 
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
@@ -124,6 +126,15 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
+  // ---- The measured load ----
+  // "Belasting uit meting...": a Touchstone file chosen in its dialog becomes
+  // the load; a refused one is reported and changes nothing.
+  void MetingOpenen1Click();
+  // "Meting loslaten": back to the typed load.
+  void MetingLoslaten1Click();
+  // The band over which the chart draws the measured load's locus, as the
+  // band view's locus on the chart asks; none draws no locus.
+  void ShowMeasuredLocusOver(std::optional<Band> band);
   // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
   void ApplyMatchingNetwork(const MatchSolution& solution);
 
@@ -143,6 +154,10 @@ class Presenter {
   void OpenSchemaFile(const std::string& path);
   void RecordStep(Design before, int barBefore, Change whatChanged);
   void ShowMove(design::History::Move move);
+  // Asks whether to let go of the active measurement for what the question
+  // names; true on Yes.
+  bool ConfirmLetGo(const std::string& question);
+  void ShowOutsideMeasuredRange();
 
   FormView& view_;
   Design design_;
@@ -155,6 +170,8 @@ class Presenter {
   std::vector<std::function<void(Change)>> commitListeners_;
   Evaluation evaluation_;
   ChartRenderer renderer_;
+  std::optional<Band> locusBand_;
+  std::vector<GammaPoint> measuredLocus_;
   // Nothing is drawn before the first reset has set the design up.
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.

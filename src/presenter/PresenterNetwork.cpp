@@ -1,6 +1,8 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
 #include "design/Frequency.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
 
@@ -39,7 +41,9 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_);
+  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
   renderer_.Show(view_.ChartCanvas(), ShownOverlay());
+  if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
     for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
     evaluation_.ThrowIfFailed();
@@ -66,6 +70,11 @@ void Presenter::ShowReadouts() {
   if (design::HasPendingEntry(design_)) series = parallel = kCannotCompute;
   view_.SetText(Field::Edit5, series);
   view_.SetText(Field::Edit6, parallel);
+}
+
+void Presenter::ShowOutsideMeasuredRange() {
+  for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
+    view_.SetText(readout, measurement_text::kOutsideRange);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {

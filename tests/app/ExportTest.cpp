@@ -1,4 +1,4 @@
-// "Exporteren als afbeelding...": the chart as PNG, as shown or at twice the
+// "Exporteren als afbeelding…": the chart as PNG, as shown or at twice the
 // resolution, and as an SVG drawing with its texts as text; the dialog
 // suggests the schema's name.
 #include <QAction>
@@ -53,7 +53,7 @@ TEST_F(Export, TheDialogSuggestsTheSchemasNameAndOffersThreeFormats) {
   EXPECT_TRUE(seen.options.testFlag(QFileDialog::DontUseNativeDialog));
   EXPECT_EQ(Text(seen.value), Text(folder.filePath("FILTER.png")));
   EXPECT_EQ(Text(seen.filters), Text(chartexport::Filters()));
-  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "Exporteren als afbeelding...");
+  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "Exporteren als afbeelding…");
 
   // Another format gives the name its suffix.
   QString renamed;

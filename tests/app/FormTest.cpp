@@ -192,7 +192,7 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 }
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
-  // The menus and items of later features stand between these (DesktopMenuTest).
+  // The menus and items of later features stand between these (their own tests).
   const QList<QAction*> menus = form.menuBar()->actions();
   ASSERT_GE(menus.size(), 2);
   EXPECT_EQ(Text(menus.first()->text()), "&Bestand");
@@ -204,6 +204,9 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   } bestand[] = {{"Nieuw1", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N)},
                  {"Openen1", "&Openen", QKeySequence(Qt::CTRL | Qt::Key_O)},
                  {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"MetingScheiding", "", QKeySequence()},
+                 {"MetingOpenen1", "Belasting uit &meting…", QKeySequence()},
+                 {"MetingLoslaten1", "Meting &loslaten", QKeySequence()},
                  {"N1", "", QKeySequence()},
                  {"Afsluiten1", "&Stoppen", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
   QList<QAction*> items;
@@ -211,12 +214,12 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
     if (std::any_of(std::begin(bestand), std::end(bestand),
                     [a](const auto& row) { return a->objectName() == QLatin1String(row.name); }))
       items.append(a);
-  ASSERT_EQ(items.size(), 5);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(items.size(), std::size(bestand));
+  for (std::size_t i = 0; i < std::size(bestand); ++i) {
     EXPECT_EQ(Text(items[i]->objectName()), bestand[i].name);
     EXPECT_EQ(Text(items[i]->text()), bestand[i].caption);
     EXPECT_EQ(items[i]->shortcut(), bestand[i].shortcut) << bestand[i].name;
-    EXPECT_EQ(items[i]->isSeparator(), i == 3);
+    EXPECT_EQ(items[i]->isSeparator(), *bestand[i].caption == 0) << bestand[i].name;
   }
   const QList<QAction*> ontwerp = child<QMenu>(&form, "Ontwerp1")->actions();
   ASSERT_EQ(ontwerp.size(), 1);

@@ -1,4 +1,4 @@
-// "Afdrukken..." and "Afdrukvoorbeeld": one A4 page with the chart, the
+// "Afdrukken…" and "Afdrukvoorbeeld": one A4 page with the chart, the
 // schematic and its rows, the readouts, the file name and the date, printed
 // to PDF and looked at as a picture.
 #include <QAction>
@@ -33,7 +33,7 @@ using Print = SavedExample;
 TEST_F(Print, ItemsInTheFileMenuShowTheirDialogs) {
   auto* print = Get<QAction>("Afdrukken1");
   auto* preview = Get<QAction>("Afdrukvoorbeeld1");
-  EXPECT_EQ(Text(print->text()), "Afdrukken...");
+  EXPECT_EQ(Text(print->text()), "Afdrukken…");
   EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(Text(preview->text()), "Afdrukvoorbeeld");
   const QList<QAction*> items = form->Bestand1->actions();

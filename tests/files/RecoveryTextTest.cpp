@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "design/MeasurementEdit.h"
+#include "files/MeasurementFile.h"
 #include "files/RecoveryText.h"
 #include "files/SchemaFile.h"
+#include "files/TempFolder.h"
 #include "platform/Exceptions.h"
 
 namespace {
+
+// A line no feature of today's writes.
+constexpr int kLaterLine = 40;
 
 // A design as entry leaves it: a load and an inductor, belonging to a file
 // that had a line of a later feature.
@@ -17,7 +23,7 @@ Design Entered(const std::string& fileName) {
   d.LineZ0(2) = 75;  // no line now, but the file keeps it for every kind
   d.freqText = "14.2";
   d.fileName = fileName;
-  d.fileLines[11] = "[Meting]";
+  d.fileLines[kLaterLine] = "[Later]";
   return d;
 }
 
@@ -28,7 +34,7 @@ TEST(RecoveryText, LineZeroNamesTheDesignsFile) {
   EXPECT_EQ(lines[kLineFreq], "14.2");
   EXPECT_EQ(lines[ValueLine(1)], "0.1194");
   EXPECT_EQ(lines[LineZ0Line(2)], "75");
-  EXPECT_EQ(lines[11], "[Meting]");
+  EXPECT_EQ(lines[kLaterLine], "[Later]");
   EXPECT_EQ(SplitLines(RecoveryBytes(Entered("")))[0], "");
 }
 
@@ -46,9 +52,53 @@ TEST(RecoveryText, ReadsBackTheDesignWithItsFileOrNone) {
     EXPECT_DOUBLE_EQ(d.Value(1), 0.1194);
     EXPECT_DOUBLE_EQ(d.loadIm, -50);
     EXPECT_DOUBLE_EQ(d.LineZ0(2), 75);
-    EXPECT_EQ(d.fileLines[11], "[Meting]");
+    EXPECT_EQ(d.fileLines[kLaterLine], "[Later]");
     EXPECT_EQ(RecoveryBytes(d), bytes) << "read back, it writes the same file";
   }
+}
+
+// The measurement comes back with the design: named relative to the design's
+// file when it lies beside it, read again from there.
+TEST(RecoveryText, TheActiveMeasurementIsNamedAndReadAgain) {
+  TempFolder folder;
+  const std::string antenna = folder / "antenne.s1p";
+  WriteBytes(antenna, "# MHz S RI R 50\n50 -0.6 0\n100 0.2 0.4\n150 0 0\n");
+  for (const std::string& name : {folder / "FILTER.EPN", std::string()}) {
+    SCOPED_TRACE(name);
+    MeasurementRead read = ReadMeasurement(antenna);
+    ASSERT_TRUE(read.measurement.Active()) << read.refusal;
+    const Design measured = design::WithMeasurement(Entered(name), std::move(read.measurement));
+    const std::string bytes = RecoveryBytes(measured);
+    const std::vector<std::string> lines = SplitLines(bytes);
+    EXPECT_EQ(lines[kLineMeasurement], "[Meting]");
+    EXPECT_EQ(lines[kLineMeasurementPath], name.empty() ? antenna : "antenne.s1p");
+
+    const Edit recovered = RecoveredDesign(ResetDesign(Design{}), bytes);
+    EXPECT_TRUE(recovered.notices.empty());
+    ASSERT_TRUE(recovered.design.measurement.Active());
+    EXPECT_EQ(recovered.design.measurement.path, antenna);
+    EXPECT_EQ(recovered.design.loadReText, "25") << "the typed load stays behind the measurement";
+    EXPECT_EQ(RecoveryBytes(recovered.design), bytes);
+  }
+}
+
+// A measurement the design had is let go when the recovered one names none,
+// and a measurement gone since is reported as Open reports it.
+TEST(RecoveryText, AMeasurementNotNamedOrGoneIsNotKept) {
+  TempFolder folder;
+  const std::string antenna = folder / "antenne.s1p";
+  WriteBytes(antenna, "# MHz S RI R 50\n50 -0.6 0\n100 0.2 0.4\n150 0 0\n");
+  MeasurementRead read = ReadMeasurement(antenna);
+  ASSERT_TRUE(read.measurement.Active()) << read.refusal;
+  const Design measured = design::WithMeasurement(Entered(""), std::move(read.measurement));
+  EXPECT_FALSE(RecoveredDesign(measured, RecoveryBytes(Entered(""))).design.measurement.Active());
+
+  const std::string bytes = RecoveryBytes(measured);
+  std::filesystem::remove(antenna);
+  const Edit recovered = RecoveredDesign(ResetDesign(Design{}), bytes);
+  EXPECT_FALSE(recovered.design.measurement.Active());
+  ASSERT_EQ(recovered.notices.size(), 1u);
+  EXPECT_EQ(recovered.notices[0].type, MsgDlgType::mtWarning);
 }
 
 // A buffer too long for a schema file is fitted as Save fits it: the design

@@ -81,11 +81,15 @@ class Undo : public PresenterTest {
 struct StepCase {
   const char* label;
   std::function<void(Undo&)> step;
+  std::function<void(Undo&)> before = {};  // what the step needs beyond the prepared design
 };
 
 TEST_F(Undo, EveryKindOfStepGoesBackAndComesAgainExactly) {
   TempFolder folder;
   const std::string schema = folder / "FILTER.EPN";
+  // Measured at 50, 100 and 150 MHz against 50 ohm.
+  const std::string antenna = folder / "antenne.s1p";
+  WriteBytes(antenna, "# MHz S RI R 50\n50 -0.6 0\n100 0.2 0.4\n150 0 0\n");
   const StepCase cases[] = {
       {"soort van positie 3", [](Undo& t) { t.m.MouseDown(Box::PaintBox3, MouseButton::mbRight); }},
       {"waarde van positie 1",
@@ -117,6 +121,16 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndComesAgainExactly) {
          ASSERT_FALSE(list.rows.empty());
          t.m.ApplyMatchingNetwork(list.rows.back().solution);
        }},
+      {"meting",
+       [antenna](Undo& t) {
+         t.view.chosenFiles = {antenna};
+         t.m.MetingOpenen1Click();
+       }},
+      {"meting", [](Undo& t) { t.m.MetingLoslaten1Click(); },
+       [antenna](Undo& t) {
+         t.view.chosenFiles = {antenna};
+         t.m.MetingOpenen1Click();
+       }},
       {"nieuw", [](Undo& t) { t.m.LoadPictureClick(); }},
       {"vorig ontwerp herstellen", [schema](Undo& t) { t.m.RecoverDesign(ReadBytes(schema)); }},
   };
@@ -132,6 +146,7 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndComesAgainExactly) {
       m.LoadPictureClick();
       Prepare();
     }
+    if (c.before) c.before(*this);
     const std::size_t steps = m.History().UndoCount();
     const std::string before = Shown();
     c.step(*this);
