@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <random>
@@ -26,11 +27,15 @@ struct WindowPicture {
   int bar = 0;
   QImage chart;
   QList<QImage> tiles;
+  // Which of "Belasting uit meting…" and "Meting loslaten" can be chosen.
+  QList<bool> measurementItems;
   bool operator==(const WindowPicture&) const = default;
 };
 
 std::string Describe(const WindowPicture& p) {
-  return Text(p.fields) + " caption '" + Text(p.caption) + "' bar " + std::to_string(p.bar);
+  return Text(p.fields) + " caption '" + Text(p.caption) + "' bar " + std::to_string(p.bar) +
+         " measurement items " + std::to_string(p.measurementItems.value(0)) +
+         std::to_string(p.measurementItems.value(1));
 }
 
 class UndoForm : public FormFixture {
@@ -55,6 +60,8 @@ class UndoForm : public FormFixture {
     p.chart = Get<PaintBox>("SmithPbox")->image().copy();
     for (const char* box : {"PaintBox1", "PaintBox2", "PaintBox3"})
       p.tiles << Get<PaintBox>(box)->image().copy();
+    for (const char* item : {"MetingOpenen1", "MetingLoslaten1"})
+      p.measurementItems << Get<QAction>(item)->isEnabled();
     return p;
   }
   WindowPicture Repainted() {
@@ -137,7 +144,36 @@ TEST_F(UndoForm, EveryKindOfStepBringsBackThePixelsAndTheFields) {
   answer.Choose(schema);
   form->Bewaren->trigger();
   Settle();
+  // Measured at 50, 100 and 150 MHz against 50 ohm.
+  const QString antenna = folder.filePath("antenne.s1p");
+  QFile measured(antenna);
+  ASSERT_TRUE(measured.open(QIODevice::WriteOnly));
+  measured.write("# MHz S RI R 50\n50 -0.6 0\n100 0.2 0.4\n150 0 0\n");
+  measured.close();
   const FormStep steps[] = {
+      // Ctrl+M, the first network of the dialog, "Toepassen".
+      {"automatische aanpassing",
+       [](UndoForm& t) {
+         t.answer.Do(QStringLiteral("in the matching dialog"), [](QWidget* dialog) {
+           auto* table = child<QTableWidget>(dialog, "MatchTable");
+           ASSERT_GT(table->rowCount(), 0);
+           table->selectRow(0);
+           QTest::mouseClick(child<QPushButton>(dialog, "MatchApply"), Qt::LeftButton);
+         });
+         QTest::keyClick(t.Get<QWidget>("Edit4"), Qt::Key_M, Qt::ControlModifier);
+         t.Settle();
+       }},
+      {"meting",
+       [antenna](UndoForm& t) {
+         t.answer.Choose(antenna);
+         t.form->MetingOpenen1->trigger();
+         t.Settle();
+       }},
+      {"meting",
+       [](UndoForm& t) {
+         t.form->MetingLoslaten1->trigger();
+         t.Settle();
+       }},
       {"plaatsen op de kaart",
        [](UndoForm& t) {
          t.Get<QLineEdit>("Edit2")->setFocus();
@@ -174,9 +210,11 @@ TEST_F(UndoForm, EveryKindOfStepBringsBackThePixelsAndTheFields) {
   for (const FormStep& s : steps) {
     SCOPED_TRACE(s.label);
     const WindowPicture before = Repainted();
+    const std::size_t steps = form->presenter().History().UndoCount();
     s.step(*this);
     const WindowPicture after = Repainted();
     ASSERT_FALSE(before == after) << "the step changed nothing";
+    EXPECT_EQ(form->presenter().History().UndoCount(), steps + 1) << "one step, however it was made";
     EXPECT_EQ(Text(Undo()->text()), "&Ongedaan maken: " + std::string(s.label));
     Undo()->trigger();
     Settle();
