@@ -41,7 +41,8 @@ class Undo : public PresenterTest {
   }
 
   // Everything the window shows, as a repaint shows it: every field, the
-  // caption, the bar, the tiles and every figure of the chart.
+  // caption, the bar, the measurement items, the tiles and every figure of
+  // the chart.
   std::string Shown() {
     view.chart.Clear();
     m.FormPaint();
@@ -53,7 +54,8 @@ class Undo : public PresenterTest {
     for (int f = 0; f < kFieldCount; ++f)
       if (f != int(Field::MuisPosEdit) && f != int(Field::RhoEdit))
         s << f << " '" << view.Text(static_cast<Field>(f)) << "'\n";
-    s << "caption '" << view.caption << "' bar " << view.scrollPos << "\n";
+    s << "caption '" << view.caption << "' bar " << view.scrollPos << " measurement items "
+      << view.measurementActive << "\n";
     for (const auto& box : view.boxes) {
       const auto draws = box.Of(Op::Draw);
       s << "tile " << (draws.empty() ? 1 : draws.back().a[0]) << "\n";
@@ -127,6 +129,32 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndComesAgainExactly) {
          t.m.MetingOpenen1Click();
        }},
       {"meting", [](Undo& t) { t.m.MetingLoslaten1Click(); },
+       [antenna](Undo& t) {
+         t.view.chosenFiles = {antenna};
+         t.m.MetingOpenen1Click();
+       }},
+      // Over a measurement the typed load and a click for the load ask first;
+      // letting the measurement go is part of their one step.
+      {"belasting",
+       [](Undo& t) {
+         t.view.messageAnswer = ModalResult::mrYes;
+         t.Answer({"30", "-40"}, [&] { t.m.ZlBoxClick(); });
+         EXPECT_EQ(t.view.messages.size(), 1u) << "the question";
+         t.view.messages.clear();
+       },
+       [antenna](Undo& t) {
+         t.view.chosenFiles = {antenna};
+         t.m.MetingOpenen1Click();
+       }},
+      {"plaatsen op de kaart",
+       [](Undo& t) {
+         t.view.messageAnswer = ModalResult::mrYes;
+         t.view.SetFocus(Field::Edit4);
+         t.MoveTo(t.PixelOf(75, 25));
+         t.m.SmithPboxMouseDown(MouseButton::mbLeft, 0, 0);
+         EXPECT_EQ(t.view.messages.size(), 1u) << "the question";
+         t.view.messages.clear();
+       },
        [antenna](Undo& t) {
          t.view.chosenFiles = {antenna};
          t.m.MetingOpenen1Click();
