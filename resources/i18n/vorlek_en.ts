@@ -71,6 +71,17 @@ More help: vorlek --help
     </message>
 </context>
 <context>
+    <name>ExportItems</name>
+    <message>
+        <source>Exporteren als afbeelding…</source>
+        <translation>Export as image…</translation>
+    </message>
+    <message>
+        <source>Exporteren als afbeelding</source>
+        <translation>Export as image</translation>
+    </message>
+</context>
+<context>
     <name>HelpSearchBar</name>
     <message>
         <source>Niet gevonden</source>
@@ -196,6 +207,17 @@ More help: vorlek --help
     </message>
 </context>
 <context>
+    <name>PrintItems</name>
+    <message>
+        <source>Afdrukken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Afdrukvoorbeeld</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Schema&apos;s  (*.EPN)</source>
@@ -216,6 +238,24 @@ More help: vorlek --help
     <message>
         <source>Belasting uit meting</source>
         <translation>Load from measurement</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>Recente schema&apos;s</source>
+        <translation>Recent schemas</translation>
+    </message>
+    <message>
+        <source>Het schema %1 bestaat niet meer; het is uit de lijst van recente schema&apos;s gehaald</source>
+        <translation>The schema %1 no longer exists; it has been taken off the list of recent schemas</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Vorig ontwerp herstellen</source>
+        <translation>Restore previous design</translation>
     </message>
 </context>
 <context>
@@ -370,6 +410,29 @@ Click: enter the load</translation>
     <message>
         <source>&amp;Standaardwaarden</source>
         <translation>&amp;Standard values</translation>
+    </message>
+</context>
+<context>
+    <name>UndoItems</name>
+    <message>
+        <source>Be&amp;werken</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ongedaan maken</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Opnieuw</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Ongedaan maken: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>Opnieuw: %1</source>
+        <translation>Redo: %1</translation>
     </message>
 </context>
 <context>
@@ -851,6 +914,90 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>Het verlies kan niet berekend worden</source>
         <translation>The loss cannot be calculated</translation>
+    </message>
+    <message>
+        <source>PNG, zoals getoond (*.png)</source>
+        <translation>PNG, as shown (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, 2 × voor afdrukken (*.png)</source>
+        <translation>PNG, 2 × for printing (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG, als tekening (*.svg)</source>
+        <translation>SVG, as a drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Smithkaart</source>
+        <translation>SmithChart</translation>
+    </message>
+    <message>
+        <source>Z in</source>
+        <translation>Z in</translation>
+    </message>
+    <message>
+        <source>Z L</source>
+        <translation>Z L</translation>
+    </message>
+    <message>
+        <source>SWR:</source>
+        <translation>SWR:</translation>
+    </message>
+    <message>
+        <source>Fo (MHz):</source>
+        <translation>Fo (MHz):</translation>
+    </message>
+    <message>
+        <source>Freq. (MHz):</source>
+        <translation>Freq. (MHz):</translation>
+    </message>
+    <message>
+        <source>Z n (ohm)</source>
+        <translation>Z n (ohm)</translation>
+    </message>
+    <message>
+        <source>Schema: (niet bewaard)</source>
+        <translation>Schema: (not saved)</translation>
+    </message>
+    <message>
+        <source>Schema: %1</source>
+        <translation>Schema: %1</translation>
+    </message>
+    <message>
+        <source>soort van positie %1</source>
+        <translation>kind of position %1</translation>
+    </message>
+    <message>
+        <source>belasting</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>waarde van positie %1</source>
+        <translation>value of position %1</translation>
+    </message>
+    <message>
+        <source>plaatsen op de kaart</source>
+        <translation>placing on the chart</translation>
+    </message>
+    <message>
+        <source>automatische aanpassing</source>
+        <translation>automatic matching</translation>
+    </message>
+    <message>
+        <source>meting</source>
+        <translation>measurement</translation>
+    </message>
+    <message>
+        <source>openen</source>
+        <translation>opening</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>new design</translation>
+    </message>
+    <message>
+        <source>vorig ontwerp herstellen</source>
+        <translation>restoring the previous design</translation>
     </message>
 </context>
 </TS>

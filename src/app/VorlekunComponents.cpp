@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/LanguageMenu.h"
+#include "app/DesktopParts.h"
 #include "app/LossMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
@@ -146,6 +147,7 @@ void TForm1::CreateMenu() {
   Help2 = item(Help1, "Help2");
   Help2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   About1 = item(Help1, "About1");
+  desktop_ = std::make_unique<DesktopParts>(*this);
 }
 
 // Every text of the window's own components in the interface language. The

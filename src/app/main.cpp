@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Language.h"
+#include "app/DesktopParts.h"
+#include "app/RecoverySignals.h"
 #include "app/Vorlekabt.h"
 #include "app/Vorlekun.h"
 #include "platform/Application.h"
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
   AboutBox = new TAboutBox;
   if (!line.file.empty()) Form1->OpenAtStartUp(line.file);
   Form1->ShowAtStartUp();
+  EndGracefullyOnSignals(Form1, [] { Form1->desktop().WriteRecoveryAtExit(); });
   return app.exec();
 }
