@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "chart/Mapping.h"
 #include "platform/Canvas.h"
@@ -10,6 +11,9 @@
 // circle, Q arcs) join here without touching the grid.
 struct ChartOverlay {
   const Evaluation* evaluation = nullptr;  // paths and node markers
+  // The measured load's locus over the band, under the paths; drawn while
+  // the band's locus is shown (design::MeasuredLocus).
+  const std::vector<GammaPoint>* measuredLocus = nullptr;
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -4,6 +4,7 @@
 
 #include "design/Texts.h"
 #include "design/ValueEntry.h"
+#include "files/MeasurementFile.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 
@@ -65,6 +66,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
 Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
+  WriteMeasurementLines(next.fileLines, d, d.fileName);
   return next;
 }
 

@@ -15,7 +15,8 @@
 // from the frequency.
 SchemaTexts SchemaTextsOf(const Design& d);
 
-// The design after Save has written its own lines into the file buffer.
+// The design after Save has written its own lines into the file buffer, the
+// measurement's lines 11 and 12 among them (files/MeasurementFile.h).
 Design WithSchemaWritten(const Design& d);
 
 // The design as an opened, checked file makes it from `d`: its name, buffer

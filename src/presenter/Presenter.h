@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
@@ -9,6 +11,8 @@
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
+#include "rf/LMatch.h"
+#include "rf/Sweep.h"
 
 // The main window's logic, between its events and the design. Each handler
 // reads its event, lets the design's editing functions compute the change,
@@ -45,6 +49,8 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
+    kMeasurement,
+    kMatch,
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -94,6 +100,18 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
+  // ---- The measured load ----
+  // "Belasting uit meting...": a Touchstone file chosen in its dialog becomes
+  // the load; a refused one is reported and changes nothing.
+  void MetingOpenen1Click();
+  // "Meting loslaten": back to the typed load.
+  void MetingLoslaten1Click();
+  // The band over which the chart draws the measured load's locus, as the
+  // band view's locus on the chart asks; none draws no locus.
+  void ShowMeasuredLocusOver(std::optional<Band> band);
+  // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
+  void ApplyMatchingNetwork(const MatchSolution& solution);
+
  private:
   // The design with the selection the window has now: the row with the focus.
   Design WithSelectionShown() const;
@@ -108,12 +126,18 @@ class Presenter {
   void ShowReadouts();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  // Asks whether to let go of the active measurement for what the question
+  // names; true on Yes.
+  bool ConfirmLetGo(const std::string& question);
+  void ShowOutsideMeasuredRange();
 
   FormView& view_;
   Design design_;
   Change lastChange_ = Change::kOther;
   Evaluation evaluation_;
   ChartRenderer renderer_;
+  std::optional<Band> locusBand_;
+  std::vector<GammaPoint> measuredLocus_;
   // Nothing is drawn before the first reset has set the design up.
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.

@@ -3,6 +3,7 @@
 
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
+#include "files/MeasurementFile.h"
 #include "files/SchemaFit.h"
 #include "presenter/Presenter.h"
 
@@ -14,6 +15,7 @@ void Presenter::BewarenClick() {
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;
+  WriteMeasurementLines(saved.fileLines, saved, chosen);
   // The buffer becomes what the file holds: what did not fit is said once.
   FittedLines fitted = FitToFile(std::move(saved.fileLines));
   WriteFileAtomically(chosen, JoinLines(fitted.lines));
@@ -30,9 +32,11 @@ void Presenter::Openen1Click() {
   EvaluateNetwork();
 }
 
-// Reads and checks the whole file before the design takes any of it.
+// Reads and checks the whole file before the design takes any of it; the
+// measurement it names comes last, and without it the typed load.
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
-  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), Change::kOpen, Shown::kNotYet);
+  Apply(WithMeasurementOfSchema(OpenedDesign(WithSelectionShown(), path, std::move(lines), data)),
+        Change::kOpen, Shown::kNotYet);
 }

@@ -1,6 +1,8 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
 #include "design/Frequency.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
 
@@ -38,7 +40,9 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_);
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
+  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
     for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
     evaluation_.ThrowIfFailed();
@@ -65,6 +69,11 @@ void Presenter::ShowReadouts() {
   if (design::HasPendingEntry(design_)) series = parallel = kCannotCompute;
   view_.SetText(Field::Edit5, series);
   view_.SetText(Field::Edit6, parallel);
+}
+
+void Presenter::ShowOutsideMeasuredRange() {
+  for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
+    view_.SetText(readout, measurement_text::kOutsideRange);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {

@@ -24,14 +24,7 @@ fi
 
 start_app vorlek "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
-# The title may exist before the window is mapped: wait until it is visible.
-MAIN=""
-for _ in $(seq 300); do
-  MAIN="$(xdotool search --onlyvisible --classname '^vorlek$' | head -1)"
-  [ -n "$MAIN" ] && break
-  sleep 0.1
-done
-[ -n "$MAIN" ] || fail "the main window is not shown"
+find_main_window || fail "the main window is not shown"
 
 # The window's client area: WIN_X, WIN_Y, WIN_W, WIN_H.
 read_geometry() {

@@ -87,6 +87,21 @@ inline const char* const kExplainedMessages[] = {
     " Nog niet berekend",
     "Kan niet berekend worden",
     "oneindig",
+    "Buiten het meetbereik",
+    "Regel %1 van het meetbestand: %2.",
+    "Meetbestand %1 niet gevonden; de ingetypte belasting wordt gebruikt",
+    "Meetbestand %1 is niet te gebruiken; de ingetypte belasting wordt gebruikt.\n%2",
+    "De belasting komt uit de meting %1.\nMeting loslaten en de belasting intypen?",
+    "De belasting komt uit de meting %1.\nMeting loslaten en de aangeklikte impedantie als belasting nemen?",
+    "Al aangepast",
+    "Een zuiver reactieve belasting kan niet aangepast worden",
+    "Een bijna zuiver reactieve belasting (Q boven 1E10) kan niet aangepast worden",
+    "Een kortsluiting kan niet aangepast worden",
+    "Een open belasting kan niet aangepast worden",
+    "Een belasting met een negatieve weerstand kan niet aangepast worden",
+    "Z n moet groter dan 0 ohm zijn",
+    "De frequentie moet groter dan 0 zijn",
+    "De waarden van de onderdelen vallen buiten het bereik van het programma",
 };
 
 // One line of the glossary: the Dutch text, the English text, the note.
