@@ -46,10 +46,11 @@ class PaintWatch : public QObject {
 };
 
 // The program's two forms as main() makes them, the main window shown
-// maximized on the bench's screen with the benchmark ladder evaluated.
+// maximized on the bench's screen with the benchmark ladder evaluated (or,
+// lossy, the three lossy parts with "Verliezen" on).
 class OnScreen {
  public:
-  OnScreen() {
+  explicit OnScreen(bool lossy = false) {
     form = new TForm1;
     AboutBox = new TAboutBox;
     form->ShowAtStartUp();
@@ -58,6 +59,12 @@ class OnScreen {
     });
     Design d = form->presenter().CurrentDesign();
     d.ladder = BenchLadder();
+    if (lossy) {
+      SetLossyLadder(d);
+      design::Options options;
+      options.losses = true;
+      form->presenter().SetOptions(options);
+    }
     d.loadRe = 10;
     d.loadIm = -20;
     form->presenter().CommitDesign(d, Presenter::Change::kOther);
@@ -89,8 +96,8 @@ bool Prepared(benchmark::State& state, const OnScreen& screen) {
 // One step of the frequency bar's arrow, back and forth between 90 and 110 %:
 // the evaluation, the readouts and the frequency text, the chart's changed
 // tiles and the fields painted.
-void BM_FrequencyBarStepOnScreen(benchmark::State& state) {
-  OnScreen screen;
+void FrequencyBarSteps(benchmark::State& state, bool lossy) {
+  OnScreen screen(lossy);
   if (!Prepared(state, screen)) return;
   QScrollBar* bar = screen.form->ScrollBar1;
   PaintWatch chart(screen.form->SmithPbox);
@@ -109,7 +116,16 @@ void BM_FrequencyBarStepOnScreen(benchmark::State& state) {
   }
   ratio.Report(state);
 }
+
+void BM_FrequencyBarStepOnScreen(benchmark::State& state) { FrequencyBarSteps(state, false); }
 BENCHMARK(BM_FrequencyBarStepOnScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+// The same with three lossy parts, their sampled paths and the loss hint.
+void BM_FrequencyBarStepLossyOnScreen(benchmark::State& state) { FrequencyBarSteps(state, true); }
+BENCHMARK(BM_FrequencyBarStepLossyOnScreen)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->DisplayAggregatesOnly(true);

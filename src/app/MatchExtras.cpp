@@ -1,5 +1,9 @@
 #include "app/MatchExtras.h"
 
-// Neither the standard values nor the band window exist yet: no standard
-// series is chosen and no bandwidth is known.
-MatchExtras CurrentMatchExtras() { return {}; }
+// The series chosen under "Standaardwaarden"; the band window does not exist
+// yet: no bandwidth is known.
+MatchExtras CurrentMatchExtras(const Presenter& presenter) {
+  MatchExtras extras;
+  extras.standardSeries = presenter.CurrentOptions().standardValues;
+  return extras;
+}

@@ -57,6 +57,8 @@ class TForm1 : public QMainWindow, public FormView {
   void SetFontColor(Field f, Color c) override;
   bool Focused(Field f) const override;
   void SetFocus(Field f) override;
+  void SetHint(Field f, const std::string& hint) override;
+  std::string Hint(Field f) const override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
   void LayOutWindow() override;
@@ -85,6 +87,8 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
+  // The options of the menus "Beeld" and "Standaardwaarden", shown at once.
+  void SetOptions(const design::Options& options);
   // Runs one handler under the application's default error handler.
   void Run(const std::function<void()>& handler);
 
@@ -114,6 +118,8 @@ class TForm1 : public QMainWindow, public FormView {
   QPushButton* FreqButton = nullptr;
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
+  QMenu* Beeld1 = nullptr;
+  QMenu* Standaardwaarden1 = nullptr;
   QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;

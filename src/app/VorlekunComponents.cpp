@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/LossMenu.h"
+#include "app/StandardValuesMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
@@ -132,9 +134,15 @@ void TForm1::CreateMenu() {
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   CreateMeasurementMenuItems(*this, Bestand1, N1);
 
+  Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
+  Beeld1->setObjectName(QStringLiteral("Beeld1"));
+  CreateLossMenuItems(*this, Beeld1);
   Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
   Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
   CreateMatchMenuItems(*this, Ontwerp1);
+  Standaardwaarden1 = menuBar()->addMenu(QStringLiteral("&Standaardwaarden"));
+  Standaardwaarden1->setObjectName(QStringLiteral("Standaardwaarden1"));
+  CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -1,6 +1,7 @@
 #include "chart/ChartRenderer.h"
 
 #include "chart/Grid.h"
+#include "chart/LandingMark.h"
 #include "chart/MeasuredLocus.h"
 #include "chart/Overlay.h"
 #include "platform/Format.h"
@@ -31,5 +32,6 @@ ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
   if (!RestoreGrid(canvas)) DrawGrid(canvas);
   if (overlay.measuredLocus != nullptr) DrawMeasuredLocus(canvas, geometry_, *overlay.measuredLocus);
   if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
+  if (overlay.landing) DrawLandingMark(canvas, geometry_, *overlay.landing);
   return geometry_;
 }

@@ -10,10 +10,18 @@
 // own (chart/Overlay.h); items that later features draw (a band locus, an SWR
 // circle, Q arcs) join here without touching the grid.
 struct ChartOverlay {
+  // The evaluation (and the measured locus) in braces; later items are set
+  // one by one, so that adding one changes no caller.
+  ChartOverlay(const Evaluation* shown = nullptr,  // NOLINT: implicit
+               const std::vector<GammaPoint>* locus = nullptr)
+      : evaluation(shown), measuredLocus(locus) {}
+
   const Evaluation* evaluation = nullptr;  // paths and node markers
   // The measured load's locus over the band, under the paths; drawn while
   // the band's locus is shown (design::MeasuredLocus).
   const std::vector<GammaPoint>* measuredLocus = nullptr;
+  // Where a click would take the selected node (chart/LandingMark.h).
+  std::optional<GammaPoint> landing;
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
 #include "schematic/TileStrip.h"
 
@@ -30,8 +31,15 @@ void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
   if (shown == Shown::kEvaluation) EvaluateNetwork();
 }
 
+void Presenter::SetOptions(const design::Options& options) {
+  options_ = options;
+  if (!reset_) return;
+  ShowDesign();
+  EvaluateNetwork();
+}
+
 void Presenter::ShowDesign() {
-  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design_.Row(p));
+  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design::ShownRow(design_, p, options_.losses));
   view_.SetText(Field::Edit4, design::LoadRowShown(design_));
   view_.SetMeasurementActive(design_.measurement.Active());
   view_.SetText(Field::FreqText, design_.freqText);

@@ -8,6 +8,7 @@
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
 #include "design/Edit.h"
+#include "design/Options.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
@@ -59,6 +60,11 @@ class Presenter {
   void CommitDesign(Design next, Change whatChanged, Shown shown = Shown::kEvaluation);
   // The change committed last.
   Change LastChange() const { return lastChange_; }
+
+  // The menus' options (losses, standard values); off until set. Setting them
+  // shows the design anew and, once the window is set up, evaluates it.
+  const design::Options& CurrentOptions() const { return options_; }
+  void SetOptions(const design::Options& options);
 
   // The mouse: where it last stood on the chart (a click places there), the
   // button of the last press on a schematic box (right: step backwards), and
@@ -124,6 +130,12 @@ class Presenter {
   // its error.
   void Apply(Edit edit, Change whatChanged, Shown shown);
   void ShowReadouts();
+  void ShowNotYetComputed();
+  // The hint of the Z_in readouts: the loss while losses are shown.
+  void ShowLossHint(bool computed);
+  // The ring where a click would take the selected node, while a standard
+  // series is chosen.
+  void ShowLanding();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
   // Asks whether to let go of the active measurement for what the question
@@ -134,7 +146,10 @@ class Presenter {
   FormView& view_;
   Design design_;
   Change lastChange_ = Change::kOther;
+  design::Options options_;
   Evaluation evaluation_;
+  // The pixel of the landing ring drawn over the last evaluation; none: none.
+  std::optional<PixelPoint> landingShown_;
   ChartRenderer renderer_;
   std::optional<Band> locusBand_;
   std::vector<GammaPoint> measuredLocus_;

@@ -28,8 +28,8 @@ struct Element {
   std::int16_t kind = kNoElement;
   Real value;
   Real lineZ0;
-  // The quality factor of a lossy part; none for the lossless part every
-  // kind is today.
+  // The quality factor of a capacitor or an inductor with losses
+  // (rf/LossyElements.h); none: lossless. Lines and resistors have none.
   std::optional<double> q;
 };
 

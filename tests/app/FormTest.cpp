@@ -190,11 +190,9 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 }
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
-  const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
-  EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "&Ontwerp");
-  EXPECT_EQ(Text(menus[2]->text()), "&Help");
+  QStringList menus;
+  for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(Text(menus.join(QLatin1Char('|'))), "&Bestand|B&eeld|&Ontwerp|&Standaardwaarden|&Help");
   const struct {
     const char* name;
     const char* caption;

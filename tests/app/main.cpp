@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "platform/Application.h"
@@ -9,6 +10,11 @@
 // program's own application object and its default error handler.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The settings and the data of every run in folders of its own, never the
+  // user's: each test starts with the options off.
+  const QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
   TApplication app(argc, argv);
   // A child run that only tells which decimal separator the application
