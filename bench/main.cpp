@@ -3,6 +3,8 @@
 // main window there; the start-up benchmark starts its programs on yet another.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +26,11 @@ const std::string& EndToEndUnavailableReason() { return Reason(); }
 void SetEndToEndUnavailable(const std::string& reason) { Reason() = reason.empty() ? "no screen" : reason; }
 
 int main(int argc, char** argv) {
+  // Settings and recovery files of the windows measured go to a folder of this run.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  setenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")).constData(), 1);
+  setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")).constData(), 1);
   XvfbServer screen;
   std::string error;
   if (screen.Start(1280, 1024, std::chrono::seconds(10), error)) {

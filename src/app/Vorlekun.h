@@ -9,6 +9,7 @@
 #include "platform/FormView.h"
 #include "presenter/Presenter.h"
 
+class DesktopParts;
 class LayeredCanvas;
 class PaintBox;
 class QAction;
@@ -46,6 +47,11 @@ class TForm1 : public QMainWindow, public FormView {
   // Opens this schema right after the reset of the first activation, as
   // "&Openen" does with the same messages, only without its dialog.
   void OpenAtStartUp(const std::string& path);
+  // Opens this schema now as "&Openen" does, only without its dialog.
+  void OpenWithoutDialog(const std::string& path);
+
+  // Undo, the recovery file, recent files, export and print.
+  DesktopParts& desktop() { return *desktop_; }
 
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
@@ -191,6 +197,8 @@ class TForm1 : public QMainWindow, public FormView {
   // The chart box's canvas with the grid kept as its background layer.
   std::unique_ptr<LayeredCanvas> chartCanvas_;
   Presenter presenter_;
+  // After the presenter, so that it goes first: it hangs on its commits.
+  std::unique_ptr<DesktopParts> desktop_;
 };
 
 extern TForm1* Form1;

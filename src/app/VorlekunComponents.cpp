@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/DesktopParts.h"
 #include "app/LossMenu.h"
 #include "app/StandardValuesMenu.h"
 #include "app/MatchDialog.h"
@@ -149,6 +150,7 @@ void TForm1::CreateMenu() {
   Help2 = item(Help1, "Help2", QStringLiteral("&Help"));
   Help2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   About1 = item(Help1, "About1", QStringLiteral("&About"));
+  desktop_ = std::make_unique<DesktopParts>(*this);
 }
 
 void TForm1::CreateSchema(QWidget* client) {

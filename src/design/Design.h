@@ -84,6 +84,9 @@ struct Design {
   bool IsLine(int position) const {
     return position >= 1 && position <= 3 && Kind(position) == kTransmissionLine;
   }
+
+  // Member by member, so that a field added later takes part by itself.
+  bool operator==(const Design&) const = default;
 };
 
 // The design after the reset ("&Nieuw"): load 0 + j0, three empty positions,

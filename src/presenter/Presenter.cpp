@@ -1,6 +1,7 @@
 #include "presenter/Presenter.h"
 
 #include <exception>
+#include <utility>
 
 #include "design/Quality.h"
 #include "design/MeasurementEdit.h"
@@ -25,9 +26,12 @@ int PositionOfBox(Box box) {
 Presenter::Presenter(FormView& view) : view_(view) {}
 
 void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
-  design_ = std::move(next);
+  const int barBefore = whatChanged == Change::kReset ? barBeforeReset_ : view_.ScrollPosition();
+  Design before = std::exchange(design_, std::move(next));
   lastChange_ = whatChanged;
+  RecordStep(std::move(before), barBefore, whatChanged);
   ShowDesign();
+  for (const auto& listener : commitListeners_) listener(whatChanged);
   if (shown == Shown::kEvaluation) EvaluateNetwork();
 }
 
@@ -36,6 +40,10 @@ void Presenter::SetOptions(const design::Options& options) {
   if (!reset_) return;
   ShowDesign();
   EvaluateNetwork();
+}
+
+void Presenter::AddCommitListener(std::function<void(Change)> listener) {
+  commitListeners_.push_back(std::move(listener));
 }
 
 void Presenter::ShowDesign() {

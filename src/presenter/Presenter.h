@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "design/Design.h"
 #include "design/Edit.h"
 #include "design/Options.h"
+#include "design/History.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "rf/Evaluate.h"
@@ -34,6 +36,9 @@ class Presenter {
   const Evaluation& LastEvaluation() const { return evaluation_; }
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
+  // What the chart shows over its grid, for drawing it again elsewhere (an
+  // exported picture, a printed page).
+  ChartOverlay ShownOverlay() const { return {&evaluation_, &measuredLocus_}; }
 
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
@@ -50,8 +55,11 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
-    kMeasurement,
+    kSweep,  // a step of the frequency bar
     kMatch,
+    kMeasurement,
+    kRecovery,
+    kHistory,  // an undo or a redo
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -65,6 +73,23 @@ class Presenter {
   // shows the design anew and, once the window is set up, evaluates it.
   const design::Options& CurrentOptions() const { return options_; }
   void SetOptions(const design::Options& options);
+  // What hangs on the commits (the undo items, the recovery file): called
+  // after every commit, once the window shows the new design and before it
+  // is evaluated.
+  void AddCommitListener(std::function<void(Change)> listener);
+  // Called with the path of every schema file that Open has read and
+  // checked, and of every file Save has written.
+  std::function<void(const std::string& path)> fileUsed;
+
+  // ---- Undo and redo (PresenterHistory.cpp) ----
+  // Every change of the design but a selection, a Save and what code does
+  // itself is a step; undo brings back the design and the bar as they were
+  // before it, and evaluates.
+  const design::History& History() const { return history_; }
+  void Undo();
+  void Redo();
+  // The design of a recovery file (its bytes) as one step.
+  void RecoverDesign(const std::string& bytes);
 
   // The mouse: where it last stood on the chart (a click places there), the
   // button of the last press on a schematic box (right: step backwards), and
@@ -138,6 +163,8 @@ class Presenter {
   void ShowLanding();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  void RecordStep(Design before, int barBefore, Change whatChanged);
+  void ShowMove(design::History::Move move);
   // Asks whether to let go of the active measurement for what the question
   // names; true on Yes.
   bool ConfirmLetGo(const std::string& question);
@@ -147,6 +174,12 @@ class Presenter {
   Design design_;
   Change lastChange_ = Change::kOther;
   design::Options options_;
+  design::History history_;
+  // The first reset starts the history; nothing before it is a step.
+  bool historyStarted_ = false;
+  // The reset puts the bar back before it commits; an undo puts it here.
+  int barBeforeReset_ = 100;
+  std::vector<std::function<void(Change)>> commitListeners_;
   Evaluation evaluation_;
   // The pixel of the landing ring drawn over the last evaluation; none: none.
   std::optional<PixelPoint> landingShown_;

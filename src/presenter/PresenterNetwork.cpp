@@ -10,6 +10,7 @@
 #include "rf/LossFigures.h"
 
 void Presenter::LoadPictureClick() {
+  barBeforeReset_ = view_.ScrollPosition();  // for undoing the reset
   view_.LayOutWindow();
   DrawSmithChart();
   ShowNotYetComputed();
@@ -43,7 +44,7 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_, options_.losses);
   measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  renderer_.Show(view_.ChartCanvas(), ShownOverlay());
   landingShown_.reset();
   ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));
   if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
@@ -98,7 +99,7 @@ void Presenter::ShowOutsideMeasuredRange() {
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
-  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kFrequency, Shown::kEvaluation);
+  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kSweep, Shown::kEvaluation);
 }
 
 void Presenter::FoEditChange() { view_.SetScrollPosition(100); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -10,12 +11,13 @@
 // program's own application object and its default error handler.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The settings and the data of every run in folders of its own, never the
-  // user's: each test starts with the options off.
-  const QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
+  // Settings, recent files and recovery files go to folders of this run,
+  // never the user's: each test starts with the options off.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
   TApplication app(argc, argv);
   // A child run that only tells which decimal separator the application
   // object read at start-up (ApplicationTest starts it under other locales).
