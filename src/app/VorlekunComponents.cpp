@@ -22,6 +22,8 @@
 #include "app/StandardValuesMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
+#include "platform/qt/FieldFrameStyle.h"
+#include "platform/qt/OpaqueWidgets.h"
 #include "platform/qt/PaintBox.h"
 
 namespace {
@@ -104,6 +106,14 @@ void TForm1::CreateComponents() {
   RetranslateUi();
   resize(kDesignClientSize.width(),
          kDesignClientSize.height() + menuBar()->heightForWidth(kDesignClientSize.width()));
+  // A field or the bar that covers its own place repaints alone, without the
+  // group box and the panel beneath it. Checked on the form at its size.
+  FillWithGround(Schema, std::vector<QWidget*>(std::begin(edits_), std::end(edits_)));
+  MarkOpaqueWhereItCovers(ScrollBar1);
+  auto* frames = new FieldFrameStyle;
+  frames->setParent(this);
+  for (QLineEdit* edit : edits_)
+    if (edit->autoFillBackground()) edit->setStyle(frames);
 }
 
 // The menus and their items get their captions from RetranslateUi.
