@@ -1,20 +1,38 @@
 #include "app/CommandLine.h"
 
+#include <QString>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
+#include "app/Language.h"
 #include "app/Version.h"
+#include "platform/Translation.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 
+// The command line is read and answered before any application object
+// exists: its texts are put into the saved interface language by a
+// translator of their own.
+std::string Tr(const char* source) {
+  const std::unique_ptr<QTranslator> translator = ProgramTranslator(SavedLanguage());
+  const QString translated = translator ? translator->translate("CommandLine", source) : QString();
+  return translated.isEmpty() ? std::string(source) : translated.toStdString();
+}
+
+// The text with its place %1 filled by the value's bytes as they are.
+std::string Tr(const char* source, const std::string& value) { return FillPlaces(Tr(source), {value}); }
+
 // One option: its names, whether a value follows it (as the next argument or
-// after "="), what it does (giving the Dutch message for a value it cannot
-// take, or nothing), and its line in the usage text (none for Qt's).
+// after "="), what it does (giving the message for a value it cannot
+// take, or nothing), and its line in the usage text, to be translated (none
+// for Qt's).
 struct Option {
   const char* longName;
   const char* shortName;
@@ -36,8 +54,10 @@ std::string LeaveToQt(CommandLine&, const std::string&) { return {}; }
 // The program's own options, then those of Qt that take a value, then those
 // of Qt that take none; Qt accepts its options with one dash or two.
 constexpr Option kOptions[] = {
-    {"--help", "-h", false, AskHelp, "  -h, --help       deze hulp tonen en stoppen"},
-    {"--version", nullptr, false, AskVersion, "      --version    het versienummer tonen en stoppen"},
+    {"--help", "-h", false, AskHelp,
+     QT_TRANSLATE_NOOP("CommandLine", "  -h, --help       deze hulp tonen en stoppen")},
+    {"--version", nullptr, false, AskVersion,
+     QT_TRANSLATE_NOOP("CommandLine", "      --version    het versienummer tonen en stoppen")},
     {"-platform", nullptr, true, LeaveToQt, nullptr},
     {"-platformpluginpath", nullptr, true, LeaveToQt, nullptr},
     {"-platformtheme", nullptr, true, LeaveToQt, nullptr},
@@ -88,19 +108,19 @@ bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
   const std::string name = argument.substr(0, equals);
   const Option* option = Find(name);
   if (option == nullptr) {
-    line = Wrong("onbekende optie '" + argument + "'");
+    line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "onbekende optie '%1'"), argument));
     return false;
   }
   std::string value;
   if (equals != std::string::npos) {
     if (!option->takesValue) {
-      line = Wrong("de optie '" + name + "' neemt geen waarde");
+      line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' neemt geen waarde"), name));
       return false;
     }
     value = argument.substr(equals + 1);
   } else if (option->takesValue) {
     if (i + 1 >= argc) {
-      line = Wrong("de optie '" + name + "' verwacht een waarde");
+      line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' verwacht een waarde"), name));
       return false;
     }
     value = argv[++i];
@@ -131,29 +151,33 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
   }
   if (files > 1)
-    return Wrong("er kan maar een schema tegelijk geopend worden, er zijn er " + std::to_string(files) +
-                 " gegeven");
-  if (files == 1 && file.empty()) return Wrong("de bestandsnaam is leeg");
+    return Wrong(
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "er kan maar een schema tegelijk geopend worden, er zijn er %1 gegeven"),
+           std::to_string(files)));
+  if (files == 1 && file.empty())
+    return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de bestandsnaam is leeg")));
   if (line.action == CommandLine::Action::Run && files == 1) line.file = AbsolutePath(file);
   return line;
 }
 
 std::string UsageText() {
   std::string text =
-      "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
-      "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
-      "\n"
-      "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
-      "in het menu \"Bestand\" het zou doen.\n"
-      "\n"
-      "Opties:\n";
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
+                           "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
+                           "\n"
+                           "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
+                           "in het menu \"Bestand\" het zou doen.\n"
+                           "\n"
+                           "Opties:\n"));
   for (const Option& option : kOptions)
-    if (option.usage != nullptr) text += std::string(option.usage) + "\n";
-  text +=
-      "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
-      "\n"
-      "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
-      "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.\n";
+    if (option.usage != nullptr) text += Tr(option.usage) + "\n";
+  text += Tr(QT_TRANSLATE_NOOP("CommandLine",
+                               "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
+                               "\n"
+                               "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
+                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.\n"));
   return text;
 }
 
@@ -168,7 +192,9 @@ int FinishWithoutWindow(const CommandLine& line) {
       std::fputs(VersionText().c_str(), stdout);
       return 0;
     case CommandLine::Action::Error:
-      std::fprintf(stderr, "vorlek: %s\nMeer hulp: vorlek --help\n", line.error.c_str());
+      std::fputs(
+          Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error).c_str(),
+          stderr);
       return kExitUsage;
     case CommandLine::Action::Run:
       break;
