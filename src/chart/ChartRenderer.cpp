@@ -28,6 +28,7 @@ bool ChartRenderer::RestoreGrid(Canvas& canvas) {
 
 ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
   if (!RestoreGrid(canvas)) DrawGrid(canvas);
+  DrawChartItems(canvas, geometry_, overlay.items);
   if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
   return geometry_;
 }

@@ -1,15 +1,19 @@
 #pragma once
 #include <optional>
 
+#include "chart/ChartItems.h"
 #include "chart/Mapping.h"
 #include "platform/Canvas.h"
 #include "rf/Evaluate.h"
 
 // What the chart shows over its grid. Each item has a drawing function of its
-// own (chart/Overlay.h); items that later features draw (a band locus, an SWR
-// circle, Q arcs) join here without touching the grid.
+// own (chart/Overlay.h, chart/ChartItems.h); none of them touches the grid.
 struct ChartOverlay {
+  ChartOverlay() = default;
+  ChartOverlay(const Evaluation* e, ChartItems chosen = {}) : evaluation(e), items(chosen) {}  // NOLINT
+
   const Evaluation* evaluation = nullptr;  // paths and node markers
+  ChartItems items;                        // drawn under the paths; none unless chosen
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -1,6 +1,7 @@
 #include "files/DesignFile.h"
 
 #include "design/ValueEntry.h"
+#include "files/BandLines.h"
 #include "platform/Format.h"
 
 SchemaTexts SchemaTextsOf(const Design& d) {
@@ -21,6 +22,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
 Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
+  WriteBandLines(next.fileLines, d.band);
   return next;
 }
 
@@ -52,5 +54,6 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
     next.lineZ0Text = t.lineZ0Texts[p];
     keep(design::ParseElementText(next, p));
   }
+  next.band = ReadBandLines(next.fileLines, edit.notices);
   return edit;
 }

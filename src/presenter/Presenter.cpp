@@ -26,6 +26,7 @@ void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
   design_ = std::move(next);
   lastChange_ = whatChanged;
   ShowDesign();
+  NotifyCommit();
   if (shown == Shown::kEvaluation) EvaluateNetwork();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
 #include "design/Edit.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
+#include "presenter/ChartChoice.h"
 #include "rf/Evaluate.h"
 
 // The main window's logic, between its events and the design. Each handler
@@ -45,6 +48,7 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
+    kBand,
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -94,6 +98,15 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
+  // ---- Live views and chart items (PresenterBand.cpp) ----
+  // Runs after every commit, once the window shows the new design and before
+  // it is evaluated: views that follow the design (the band window) hang here.
+  // A listener must not throw.
+  void AddCommitListener(std::function<void()> listener);
+  // The chart items every evaluation draws from now on.
+  void SetChartChoice(const ChartChoice& choice) { chartChoice_ = choice; }
+  const ChartChoice& Choice() const { return chartChoice_; }
+
  private:
   // The design with the selection the window has now: the row with the focus.
   Design WithSelectionShown() const;
@@ -108,6 +121,9 @@ class Presenter {
   void ShowReadouts();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  void NotifyCommit();
+  // What the chart draws for the evaluation: its paths and the chosen items.
+  ChartOverlay OverlayOfEvaluation();
 
   FormView& view_;
   Design design_;
@@ -118,6 +134,9 @@ class Presenter {
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.
   std::array<int, 3> tilesShown_ = {-1, -1, -1};
+  std::vector<std::function<void()>> commitListeners_;
+  ChartChoice chartChoice_;
+  std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
 };
 
 // The value row of position 1..4 and the schematic box of position 1..4; the

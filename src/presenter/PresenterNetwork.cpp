@@ -37,7 +37,7 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // failed stops there with its error, as the readouts of Z_in cannot be made.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_);
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_});
+  renderer_.Show(view_.ChartCanvas(), OverlayOfEvaluation());
   if (const NodeMark* last = evaluation_.LastMark()) view_.SetText(Field::SWRedit, SwrText(*last));
   evaluation_.ThrowIfFailed();
   ShowReadouts();

@@ -1,0 +1,26 @@
+#include "design/BandSweep.h"
+
+namespace design {
+
+LoadImpedance LoadOf(const Design& d) { return ConstantLoad({d.loadRe, d.loadIm}); }
+
+std::vector<BandSample> SweepDesign(const Design& d, const Band& band) {
+  return SamplesOf(band, Sweep(d.ladder, LoadOf(d), band, d.foOmega), d.znorm);
+}
+
+std::optional<BandSample> AnalysisSample(const Design& d) {
+  const std::vector<BandSample> at = SweepDesign(d, Band{d.freqMHz, d.freqMHz, 1});
+  if (at.empty()) return std::nullopt;
+  return at.front();
+}
+
+Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit) {
+  return FindBandwidth(SweepDesign(d, band), AnalysisSample(d), swrLimit);
+}
+
+Band BandOrDefault(const Design& d) {
+  if (d.band) return d.band->band;
+  return Band{0.5 * d.freqMHz, 1.5 * d.freqMHz, kDefaultBandPoints};
+}
+
+}  // namespace design
