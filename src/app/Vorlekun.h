@@ -109,6 +109,7 @@ class TForm1 : public QMainWindow, public FormView {
   QPushButton* FreqButton = nullptr;
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
+  QMenu* Beeld1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;

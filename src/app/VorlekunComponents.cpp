@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/BandController.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -118,6 +119,10 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  Beeld1 = menuBar()->addMenu(QStringLiteral("Bee&ld"));
+  Beeld1->setObjectName(QStringLiteral("Beeld1"));
+  CreateBandMenuItems(*this, Beeld1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

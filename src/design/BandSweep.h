@@ -19,6 +19,14 @@ LoadImpedance LoadOf(const Design& d);
 // without a load, a Z_in or a Gamma are left out.
 std::vector<BandSample> SweepDesign(const Design& d, const Band& band);
 
+// A sweep with a count of the frequencies it left out, for a report.
+struct CountedSweep {
+  std::vector<BandSample> samples;
+  int withoutLoad = 0;    // no load there: outside the range of a measured load
+  int notComputable = 0;  // no Z_in (a stored value overflowed) or no Gamma
+};
+CountedSweep SweepDesignCounted(const Design& d, const Band& band);
+
 // The sample at the analysis frequency, none where there is none.
 std::optional<BandSample> AnalysisSample(const Design& d);
 

@@ -191,9 +191,10 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
-  EXPECT_EQ(Text(menus[1]->text()), "&Help");
+  EXPECT_EQ(Text(menus[1]->text()), "Bee&ld");  // its items: BandWindowTest
+  EXPECT_EQ(Text(menus[2]->text()), "&Help");
   const struct {
     const char* name;
     const char* caption;

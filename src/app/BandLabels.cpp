@@ -1,0 +1,80 @@
+#include "app/BandLabels.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "design/Decimals.h"
+#include "platform/Format.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
+QString Core(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// Enough decimals that a width of this size shows about three digits.
+int DecimalsForWidth(double widthMHz) {
+  if (!(widthMHz > 0) || !std::isfinite(widthMHz)) return 3;
+  return std::clamp(2 - static_cast<int>(std::floor(std::log10(widthMHz))), 1, 6);
+}
+
+QString Fixed(double v, int decimals) { return Core(FloatToStrF(v, ffFixed, 15, decimals)); }
+
+QString Limit(double swrLimit) { return Core(FloatToStrF(swrLimit, ffGeneral, 4, 0)); }
+
+QString Percent(double percent) {
+  const int decimals =
+      percent > 0 ? std::clamp(1 - static_cast<int>(std::floor(std::log10(percent))), 1, 4) : 1;
+  return Fixed(percent, decimals);
+}
+
+QString Impedance(std::complex<double> z) {
+  const double r = z.real(), x = z.imag();
+  const QString sign = x < 0 ? QStringLiteral(" ") : QStringLiteral(" +");
+  return Core(FloatToStrF(r, ffFixed, 4, DecimalsFor(r))) + sign + Core(FloatToStrF(x, ffGeneral, 4, 0)) +
+         QStringLiteral(" j ohm");
+}
+
+}  // namespace
+
+QString SwrLabel(double swr) {
+  if (!std::isfinite(swr)) return Tr("oneindig");
+  return Core(FloatToStrF(swr, ffFixed, 3, 2));
+}
+
+QString BandwidthText(const Bandwidth& bw, double swrLimit, double analysisMHz) {
+  const QString head = Tr("SWR \u2264 %1: ").arg(Limit(swrLimit));
+  switch (bw.state) {
+    case Bandwidth::State::kAboveLimit:
+      return head + Tr("niet bij de analysefrequentie");
+    case Bandwidth::State::kOutsideBand:
+      return head + Tr("de analysefrequentie ligt buiten de band");
+    case Bandwidth::State::kNotComputable:
+      return head + Tr("niet te berekenen bij de analysefrequentie");
+    case Bandwidth::State::kFound:
+      break;
+  }
+  const double width = bw.WidthMHz();
+  const int decimals = DecimalsForWidth(width);
+  const bool open = bw.lowAtBandEdge || bw.highAtBandEdge;
+  const QString atLeast = open ? QStringLiteral("\u2265 ") : QString();
+  const QString low = (bw.lowAtBandEdge ? QStringLiteral("\u2264 ") : QString()) + Fixed(bw.lowMHz, decimals);
+  const QString high =
+      (bw.highAtBandEdge ? QStringLiteral("\u2265 ") : QString()) + Fixed(bw.highMHz, decimals);
+  const QString percent = analysisMHz > 0 ? Percent(100 * width / analysisMHz) : QStringLiteral("-");
+  return head + Tr("%1 \u2013 %2 MHz (%3%4 MHz, %5%6 %)")
+                    .arg(low, high, atLeast, Fixed(width, decimals + 1), atLeast, percent);
+}
+
+QString BestPointText(const std::optional<BandSample>& best, double bandWidthMHz) {
+  if (!best) return Tr("Beste punt: -");
+  return Tr("Beste punt: %1 MHz, SWR %2")
+      .arg(Fixed(best->freqMHz, DecimalsForWidth(bandWidthMHz / 100)), SwrLabel(best->swr));
+}
+
+QString ReadoutText(const BandSample& s, double bandWidthMHz) {
+  const QString returnLoss = std::isfinite(s.returnLossDb) ? Fixed(s.returnLossDb, 1) : Tr("oneindig");
+  return Tr("%1 MHz   SWR %2   retourverlies %3 dB   Z in %4")
+      .arg(Fixed(s.freqMHz, DecimalsForWidth(bandWidthMHz / 100)), SwrLabel(s.swr), returnLoss,
+           Impedance(s.zin));
+}

@@ -1,0 +1,171 @@
+#include "app/BandPlot.h"
+
+#include <QAreaSeries>
+#include <QCoreApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
+
+constexpr double kSwrClip = 10;
+constexpr double kSwrTops[] = {1.5, 2, 3, 5, 10, 20, 50, 100};
+constexpr double kReturnLossClip = 60;
+
+const QColor kSwrColor(0, 0, 200);
+const QColor kReturnLossColor(200, 0, 0);
+const QColor kMarkerColor(0, 128, 0);
+const QColor kZoneColor(0, 200, 0, 40);
+
+QPen PenOf(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
+  QPen pen(color, width, style);
+  pen.setCosmetic(true);
+  return pen;
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen) {
+  auto* series = new QLineSeries(chart);
+  series->setName(name);
+  series->setPen(pen);
+  chart->addSeries(series);
+  return series;
+}
+
+// An axis with ticks at round values (multiples of its tick interval).
+QValueAxis* AddAxis(QChart* chart, const QString& title, Qt::Alignment side, const QColor& line) {
+  auto* axis = new QValueAxis(chart);
+  axis->setTitleText(title);
+  // With localized numbers Qt Charts needs a precision in the label format.
+  axis->setLabelFormat(QStringLiteral("%.6g"));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setLinePenColor(line);
+  chart->addAxis(axis, side);
+  return axis;
+}
+
+QList<QPointF> Clipped(const std::vector<BandSample>& samples, double BandSample::*value, double top) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(samples.size()));
+  for (const BandSample& s : samples) points.append(QPointF(s.freqMHz, std::min(s.*value, top)));
+  return points;
+}
+
+}  // namespace
+
+double SwrAxisTop(const std::vector<BandSample>& samples, double swrLimit) {
+  double need = 1.25 * swrLimit;
+  for (const BandSample& s : samples) need = std::max(need, std::min(s.swr, kSwrClip));
+  for (double top : kSwrTops)
+    if (top >= need) return top;
+  return std::ceil(need);
+}
+
+double ReturnLossAxisTop(const std::vector<BandSample>& samples) {
+  double highest = 0;
+  for (const BandSample& s : samples) highest = std::max(highest, std::min(s.returnLossDb, kReturnLossClip));
+  return std::clamp(10 * std::ceil(highest / 10), 10.0, kReturnLossClip);
+}
+
+double TickInterval(double length) {
+  if (!(length > 0) || !std::isfinite(length)) return 1;
+  const double power = std::pow(10, std::floor(std::log10(length / 4)));
+  for (double step : {1.0, 2.0, 5.0, 10.0})
+    if (length / (step * power) <= 10) return step * power;
+  return 10 * power;
+}
+
+BandPlot::BandPlot(QWidget* parent) : QChartView(new QChart, parent) {
+  setObjectName(QStringLiteral("BandPlot"));
+  QChart* c = chart();
+  c->setAnimationOptions(QChart::NoAnimation);
+  QLocale locale = QLocale::system();
+  // Frequencies above 1000 MHz without a thousands separator, which would
+  // read as a decimal one in Dutch.
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  c->setLocale(locale);
+  c->setLocalizeNumbers(true);
+  c->legend()->setAlignment(Qt::AlignBottom);
+  setMouseTracking(true);
+  CreateSeries();
+  CreateAxes();
+}
+
+void BandPlot::CreateSeries() {
+  QChart* c = chart();
+  zoneTop_ = new QLineSeries(c);
+  zoneBottom_ = new QLineSeries(c);
+  zone_ = new QAreaSeries(zoneTop_, zoneBottom_);
+  zone_->setName(Tr("binnen de SWR-grens"));
+  zone_->setBrush(kZoneColor);
+  zone_->setPen(Qt::NoPen);
+  c->addSeries(zone_);
+  swr_ = AddLine(c, Tr("SWR"), PenOf(kSwrColor, 2));
+  returnLoss_ = AddLine(c, Tr("Retourverlies (dB)"), PenOf(kReturnLossColor, 1.5));
+  marker_ = AddLine(c, Tr("Analysefrequentie"), PenOf(kMarkerColor, 1, Qt::DashLine));
+}
+
+void BandPlot::CreateAxes() {
+  QChart* c = chart();
+  frequencyAxis_ = AddAxis(c, Tr("Frequentie (MHz)"), Qt::AlignBottom, Qt::black);
+  swrAxis_ = AddAxis(c, Tr("SWR"), Qt::AlignLeft, kSwrColor);
+  returnLossAxis_ = AddAxis(c, Tr("Retourverlies (dB)"), Qt::AlignRight, kReturnLossColor);
+  for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{zone_, swr_, marker_}) {
+    s->attachAxis(frequencyAxis_);
+    s->attachAxis(swrAxis_);
+  }
+  returnLoss_->attachAxis(frequencyAxis_);
+  returnLoss_->attachAxis(returnLossAxis_);
+  SetRange(swrAxis_, 1, 3);
+  SetRange(returnLossAxis_, 0, 10);
+}
+
+// Axes are touched only when their range changes: every change relays the chart out.
+void BandPlot::SetRange(QValueAxis* axis, double low, double high) {
+  if (axis->min() != low || axis->max() != high) axis->setRange(low, high);
+  const double interval = TickInterval(high - low);
+  if (axis->tickInterval() != interval) axis->setTickInterval(interval);
+}
+
+void BandPlot::Show(const std::vector<BandSample>& samples, const Band& band, double analysisMHz,
+                    double swrLimit) {
+  samples_ = samples;
+  const double swrTop = SwrAxisTop(samples, swrLimit);
+  const double returnLossTop = ReturnLossAxisTop(samples);
+  SetRange(frequencyAxis_, band.startMHz, band.stopMHz);
+  SetRange(swrAxis_, 1, swrTop);
+  SetRange(returnLossAxis_, 0, returnLossTop);
+  swr_->replace(Clipped(samples, &BandSample::swr, swrTop));
+  returnLoss_->replace(Clipped(samples, &BandSample::returnLossDb, returnLossTop));
+  const double zoneTop = std::min(swrLimit, swrTop);
+  zoneTop_->replace({QPointF(band.startMHz, zoneTop), QPointF(band.stopMHz, zoneTop)});
+  zoneBottom_->replace({QPointF(band.startMHz, 1), QPointF(band.stopMHz, 1)});
+  if (analysisMHz >= band.startMHz && analysisMHz <= band.stopMHz)
+    marker_->replace({QPointF(analysisMHz, 1), QPointF(analysisMHz, swrTop)});
+  else
+    marker_->clear();
+}
+
+const BandSample* BandPlot::Nearest(double freqMHz) const {
+  if (samples_.empty()) return nullptr;
+  const auto above = std::lower_bound(samples_.begin(), samples_.end(), freqMHz,
+                                      [](const BandSample& s, double f) { return s.freqMHz < f; });
+  if (above == samples_.begin()) return &*above;
+  if (above == samples_.end()) return &samples_.back();
+  const auto below = above - 1;
+  return freqMHz - below->freqMHz <= above->freqMHz - freqMHz ? &*below : &*above;
+}
+
+void BandPlot::mouseMoveEvent(QMouseEvent* event) {
+  QChartView::mouseMoveEvent(event);
+  if (!onHover) return;
+  const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+  if (!chart()->plotArea().contains(inChart)) return;
+  if (const BandSample* s = Nearest(chart()->mapToValue(inChart, swr_).x())) onHover(*s);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <QChartView>
+#include <functional>
+#include <vector>
+
+#include "rf/Bandwidth.h"
+
+class QAreaSeries;
+class QLineSeries;
+class QValueAxis;
+
+// The band window's plot: the SWR against frequency on the left axis (from 1
+// to a round top, higher values drawn at the top), the return loss in dB on
+// the right axis, the zone within the SWR limit shaded, and a vertical line at
+// the analysis frequency. Every update replaces whole point lists, which Qt
+// Charts draws in one pass; nothing is appended point by point.
+class BandPlot : public QChartView {
+ public:
+  explicit BandPlot(QWidget* parent = nullptr);
+
+  // The samples in increasing frequency over the band (an empty list shows an
+  // empty plot).
+  void Show(const std::vector<BandSample>& samples, const Band& band, double analysisMHz, double swrLimit);
+  const std::vector<BandSample>& Samples() const { return samples_; }
+
+  // Called with the sample nearest to the mouse as it moves over the plot.
+  std::function<void(const BandSample&)> onHover;
+
+  QLineSeries* SwrSeries() const { return swr_; }
+  QLineSeries* ReturnLossSeries() const { return returnLoss_; }
+  QLineSeries* MarkerSeries() const { return marker_; }
+  QAreaSeries* LimitZone() const { return zone_; }
+  QValueAxis* FrequencyAxis() const { return frequencyAxis_; }
+  QValueAxis* SwrAxis() const { return swrAxis_; }
+  QValueAxis* ReturnLossAxis() const { return returnLossAxis_; }
+
+  // The sample nearest to this frequency; none without samples.
+  const BandSample* Nearest(double freqMHz) const;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void CreateAxes();
+  void CreateSeries();
+  static void SetRange(QValueAxis* axis, double low, double high);
+
+  QLineSeries* swr_ = nullptr;
+  QLineSeries* returnLoss_ = nullptr;
+  QLineSeries* marker_ = nullptr;
+  QLineSeries* zoneTop_ = nullptr;
+  QLineSeries* zoneBottom_ = nullptr;
+  QAreaSeries* zone_ = nullptr;
+  QValueAxis* frequencyAxis_ = nullptr;
+  QValueAxis* swrAxis_ = nullptr;
+  QValueAxis* returnLossAxis_ = nullptr;
+  std::vector<BandSample> samples_;
+};
+
+// The top of the SWR axis: a round value above the samples (those above 10
+// count as 10, where the plot clips them) and a quarter above the limit.
+double SwrAxisTop(const std::vector<BandSample>& samples, double swrLimit);
+// The top of the return-loss axis: the next multiple of 10 dB above the
+// samples, from 10 to 60 dB.
+double ReturnLossAxisTop(const std::vector<BandSample>& samples);
+// A round distance between ticks for an axis this long: 1, 2 or 5 times a
+// power of ten, giving 4 to 10 ticks.
+double TickInterval(double length);

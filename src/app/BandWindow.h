@@ -1,0 +1,73 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "design/BandSetting.h"
+#include "rf/Bandwidth.h"
+
+class BandPlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// What the band window shows of the design.
+struct BandView {
+  design::BandTexts texts;  // the band and the limit in the fields
+  Band band;
+  double swrLimit = design::kDefaultSwrLimit;
+  double analysisMHz = 0;
+  // False while a row shows only its kind (no value entered yet): nothing is
+  // computed then, as in the main window's readouts.
+  bool computable = true;
+  std::vector<BandSample> samples;
+  Bandwidth bandwidth;
+  std::optional<BandSample> best;
+};
+
+// The window "Frequentieverloop": the band (start and stop in MHz, the number
+// of points) and the SWR limit to type, the plot, the bandwidth at the limit,
+// the best point, the readout under the mouse, and the buttons for the
+// default band and the export. It computes nothing itself: it shows a
+// BandView and tells what the user did.
+class BandWindow : public QWidget {
+ public:
+  explicit BandWindow(QWidget* parent);
+
+  void Show(const BandView& view);
+  // Puts the fields back to the texts of the view shown last.
+  void RestoreFields();
+  // The texts the fields hold now.
+  design::BandTexts FieldTexts() const;
+
+  // A field was changed and left (Enter, or the focus moved on).
+  std::function<void()> onBandEdited;
+  std::function<void()> onDefaultBand;
+  std::function<void()> onExport;
+
+  QLineEdit* BandStart = nullptr;
+  QLineEdit* BandStop = nullptr;
+  QSpinBox* BandPoints = nullptr;
+  QLineEdit* SwrLimit = nullptr;
+  QPushButton* BandDefault = nullptr;
+  QPushButton* BandExport = nullptr;
+  BandPlot* Plot = nullptr;
+  QLabel* BandwidthLabel = nullptr;
+  QLabel* BandBestLabel = nullptr;
+  QLabel* BandReadout = nullptr;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void CreateFields();
+  void ConnectFields();
+  void FieldLeft();
+  void SetFieldTexts(const design::BandTexts& texts);
+
+  design::BandTexts shown_;
+  double bandWidthMHz_ = 0;
+  bool reporting_ = false;
+};

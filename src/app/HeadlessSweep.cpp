@@ -1,0 +1,106 @@
+#include "app/HeadlessSweep.h"
+
+#include <QLocale>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "app/Version.h"
+#include "design/BandSweep.h"
+#include "files/DesignFile.h"
+#include "files/FileIO.h"
+#include "files/SchemaFile.h"
+#include "files/SweepExport.h"
+#include "platform/Format.h"
+#include "platform/qt/DecimalSeparatorOf.h"
+
+namespace {
+
+constexpr int kExitFailure = 2;
+
+// A reason to stop, told in one line.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void Warn(const std::string& text) { std::fprintf(stderr, "vorlek: waarschuwing: %s\n", text.c_str()); }
+
+// The schema opened as Open opens it into a design after the reset.
+Design OpenedSchema(const std::string& path) {
+  try {
+    const std::string absolute = AbsolutePath(path);
+    std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(absolute, kSchemaMaxBytes + 1));
+    const SchemaData data = ReadSchema(lines);
+    Edit edit = OpenedDesign(ResetDesign(Design{}), absolute, std::move(lines), data);
+    if (edit.failure) std::rethrow_exception(edit.failure);
+    for (const Notice& notice : edit.notices) Warn(notice.text);
+    return edit.design;
+  } catch (const std::exception& e) {
+    throw Refusal("het schema kan niet geopend worden: " + std::string(e.what()));
+  }
+}
+
+// The band asked for, filled in from the schema's band or else its default.
+Band BandOf(const SweepRequest& request, const Design& d) {
+  const Band shown = design::BandOrDefault(d);
+  Band band{request.fromMHz.value_or(shown.startMHz), request.toMHz.value_or(shown.stopMHz),
+            request.points.value_or(shown.points)};
+  if (band.points == 1 ? band.startMHz > band.stopMHz : !(band.startMHz < band.stopMHz))
+    throw Refusal("de band loopt van " + SweepNumber(band.startMHz) + " tot " + SweepNumber(band.stopMHz) +
+                  " MHz: --from moet lager zijn dan --to");
+  return band;
+}
+
+void WarnAboutGaps(const design::CountedSweep& sweep, int points) {
+  const std::string of = " van de " + std::to_string(points) + " frequenties ";
+  if (sweep.withoutLoad > 0)
+    Warn(std::to_string(sweep.withoutLoad) + of + "liggen buiten het meetbereik en zijn weggelaten");
+  if (sweep.notComputable > 0)
+    Warn("bij " + std::to_string(sweep.notComputable) + of +
+         "is Z in niet te berekenen; die zijn weggelaten");
+}
+
+std::string Written(const SweepRequest& request, const Design& d, const std::vector<BandSample>& samples) {
+  if (request.format == SweepRequest::Format::kCsv) return SweepCsv(samples);
+  return SweepTouchstone(samples, d.znorm, std::string("Vorlek ") + kVersionNumber, d.fileName);
+}
+
+void WriteOut(const SweepRequest& request, const std::string& text) {
+  if (!request.output.empty()) {
+    try {
+      WriteFileAtomically(AbsolutePath(request.output), text);
+    } catch (const std::exception& e) {
+      throw Refusal(e.what());
+    }
+    return;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+    throw Refusal("de standaarduitvoer kan niet geschreven worden");
+}
+
+int Sweep(const SweepRequest& request) {
+  // The file's numbers carry the system's separator, as they do for Open.
+  DecimalSeparator = DecimalSeparatorOf(QLocale::system());
+  const Design d = OpenedSchema(request.file);
+  if (!(d.znorm > 0))
+    throw Refusal("Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop");
+  const Band band = BandOf(request, d);
+  const design::CountedSweep sweep = design::SweepDesignCounted(d, band);
+  const std::string text = Written(request, d, sweep.samples);
+  WarnAboutGaps(sweep, band.points);
+  WriteOut(request, text);
+  return 0;
+}
+
+}  // namespace
+
+int RunHeadlessSweep(const SweepRequest& request) {
+  try {
+    return Sweep(request);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vorlek: %s\n", e.what());
+    return kExitFailure;
+  }
+}
