@@ -122,6 +122,9 @@ void TForm1::ConnectEvents() {
   ScrollBar1->installEventFilter(this);
   ConnectMouse();
   ConnectScrollBar();
+  // Boxes moved to a screen of another pixel ratio are drawn again.
+  for (PaintBox* box : {SmithPbox, ZinBox, PaintBox1, PaintBox2, PaintBox3, ZlBox})
+    connect(box, &PaintBox::pixelRatioChanged, this, [this] { RequestRepaint(); });
 }
 
 void TForm1::ConnectMouse() {

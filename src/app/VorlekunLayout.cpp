@@ -28,9 +28,9 @@ int MenuBarHeight(const QMenuBar* bar, int width) {
 // A hidden widget gets its resize event only when it is shown; the box's
 // image must have the new size at once, because the chart is drawn next.
 void PlaceBox(PaintBox* box, const QRect& place) {
-  const QSize old = box->image().size();
+  const QSize old = box->imageSize();
   box->setGeometry(place);
-  if (box->image().size() != place.size()) {
+  if (box->imageSize() != place.size()) {
     QResizeEvent resized(place.size(), old);
     QCoreApplication::sendEvent(box, &resized);
   }
@@ -68,7 +68,7 @@ void TForm1::FollowClientSize() {
   Schema->setGeometry(SchemaPlace(client_->size()));
   Panel1->setGeometry(PanelPlace(Schema->size()));
   const QRect chart(QPoint(0, 0), ChartBoxSize(client_->size()));
-  if (SmithPbox->geometry() == chart && SmithPbox->image().size() == chart.size()) return;
+  if (SmithPbox->geometry() == chart && SmithPbox->imageSize() == chart.size()) return;
   PlaceBox(SmithPbox, chart);
   RequestRepaint();
 }

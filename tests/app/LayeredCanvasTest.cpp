@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <random>
 
 #include "platform/qt/KeptBackground.h"
@@ -16,8 +17,11 @@ namespace {
 
 // A window whose chart is an image drawn through a canvas of either kind.
 struct ImageWindow {
-  explicit ImageWindow(int side, bool layered)
-      : image(side, side, QImage::Format_RGB32), plain(&image), layers(plain, image, nullptr) {
+  ImageWindow(int side, bool layered, double ratio = 1)
+      : image(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)), QImage::Format_RGB32),
+        plain(&image),
+        layers(plain, image, nullptr) {
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     window.chartCanvas = layered ? static_cast<Canvas*>(&layers) : &plain;
   }
@@ -45,9 +49,14 @@ Design RandomDesign(const Design& base, std::mt19937& random) {
 }
 
 TEST(LayeredCanvas, EveryEvaluationLooksAsIfDrawnAfresh) {
-  for (int side : {400, 1005}) {
-    SCOPED_TRACE(side);
-    ImageWindow layered(side, true), fresh(side, false);
+  const struct {
+    int side;
+    double ratio;
+  } charts[] = {{400, 1}, {1005, 1}, {400, 2}, {400, 1.5}};
+  for (const auto& chart : charts) {
+    const int side = chart.side;
+    SCOPED_TRACE(testing::Message() << side << " at ratio " << chart.ratio);
+    ImageWindow layered(side, true, chart.ratio), fresh(side, false, chart.ratio);
     Presenter a(layered.window), b(fresh.window);
     a.LoadPictureClick();
     b.LoadPictureClick();

@@ -9,10 +9,17 @@
 //     a drawn ladder: a red path on the chart that starts at the load's marker
 //     (normalised impedance r0 + j x0) and joins every later node, the last of
 //     which must carry the green input marker.
+//   vorlek_chartcheck --sharp <screenshot.png> <ratio>
+//     a chart drawn at that device pixel ratio (above 1): its circles r = 1
+//     and g = 1 whole and round, their strokes `ratio` pixels wide, and their
+//     edges smooth, not doubled pixels: many 2 x 2 blocks along them are not
+//     of one colour, however the blocks are aligned.
 // Exits 0 when the check passes, 1 when not, 2 on a usage or file error.
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -55,12 +62,17 @@ int CircleHits(const QImage& image, double cx, double cy, double radius) {
   return hits;
 }
 
-QRect MagentaBounds(const QImage& image, long& count) {
+bool IsPureMagenta(QRgb p) { return (p | 0xff000000) == kMagenta; }
+
+// Mostly magenta over white: the edges of a smoothed circle are blends.
+bool IsMostlyMagenta(QRgb p) { return qRed(p) >= 0xc0 && qBlue(p) >= 0xc0 && qGreen(p) <= 0x80; }
+
+QRect MagentaBounds(const QImage& image, long& count, bool (*isMagenta)(QRgb) = IsPureMagenta) {
   QRect bounds;
   count = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (HasColour(image, x, y, kMagenta)) {
+      if (isMagenta(image.pixel(x, y))) {
         bounds |= QRect(x, y, 1, 1);
         ++count;
       }
@@ -263,12 +275,124 @@ bool Load(QImage& image, const char* path) {
   return false;
 }
 
+// ---- A chart at a device pixel ratio above 1 ----
+
+// How many of `samples` points round the circle have mostly magenta within
+// two pixels.
+int SmoothCircleHits(const QImage& image, double cx, double cy, double radius, int samples) {
+  int hits = 0;
+  for (int k = 0; k < samples; ++k) {
+    const double a = 2 * std::numbers::pi * k / samples;
+    const int px = int(std::lround(cx + radius * std::cos(a))),
+              py = int(std::lround(cy + radius * std::sin(a)));
+    bool near = false;
+    for (int dy = -2; dy <= 2 && !near; ++dy)
+      for (int dx = -2; dx <= 2 && !near; ++dx)
+        near = image.rect().contains(px + dx, py + dy) && IsMostlyMagenta(image.pixel(px + dx, py + dy));
+    hits += near;
+  }
+  return hits;
+}
+
+// Mostly magenta pixels farther than three pixels from both circles.
+long OffCircles(const QImage& image, const Chart& c) {
+  long off = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsMostlyMagenta(image.pixel(x, y))) continue;
+      const double r = std::hypot(x - (c.cx + c.radius / 2), y - c.cy);
+      const double g = std::hypot(x - (c.cx - c.radius / 2), y - c.cy);
+      off += std::abs(r - c.radius / 2) > 3 && std::abs(g - c.radius / 2) > 3;
+    }
+  return off;
+}
+
+// The width in pixels of the r = 1 circle's stroke near its top, where it runs
+// across the columns: the median over the columns there of the magenta summed
+// down each column (a blend with white counts its share).
+double StrokeWidthAtTop(const QImage& image, const Chart& c) {
+  std::vector<double> widths;
+  const int top = int(std::lround(c.cy - c.radius / 2)), middle = int(std::lround(c.cx + c.radius / 2));
+  const int reach = int(c.radius / 8);
+  for (int x = middle - reach; x <= middle + reach; ++x) {
+    double width = 0;
+    bool crossed = false;  // by a grid line: not a measure of the circle alone
+    for (int y = top - 8; y <= top + 8; ++y) {
+      if (!image.rect().contains(x, y)) continue;
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) >= 0xc0 && qBlue(p) >= 0xc0 && std::abs(qRed(p) - qBlue(p)) < 16)
+        width += (255.0 - qGreen(p)) / 255;
+      else if (qRed(p) < 0xc0 || qBlue(p) < 0xc0)
+        crossed = true;
+    }
+    if (!crossed) widths.push_back(width);
+  }
+  if (widths.empty()) return 0;
+  std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+  return widths[widths.size() / 2];
+}
+
+// The least share, over the four ways to align them, of the 2 x 2 blocks that
+// hold magenta and are not of one colour. A picture drawn at half the
+// resolution and doubled has none in one of the alignments.
+double MixedMagentaBlocks(const QImage& image) {
+  double least = 1;
+  for (int oy = 0; oy < 2; ++oy)
+    for (int ox = 0; ox < 2; ++ox) {
+      long magenta = 0, mixed = 0;
+      for (int y = oy; y + 1 < image.height(); y += 2)
+        for (int x = ox; x + 1 < image.width(); x += 2) {
+          const QRgb a = image.pixel(x, y), b = image.pixel(x + 1, y), c = image.pixel(x, y + 1),
+                     d = image.pixel(x + 1, y + 1);
+          if (!IsMostlyMagenta(a) && !IsMostlyMagenta(b) && !IsMostlyMagenta(c) && !IsMostlyMagenta(d))
+            continue;
+          ++magenta;
+          mixed += !(a == b && b == c && c == d);
+        }
+      least = std::min(least, magenta > 0 ? double(mixed) / magenta : 0.0);
+    }
+  return least;
+}
+
+int CheckSharp(const QImage& image, double ratio) {
+  constexpr int kRoundSamples = 360;
+  long count = 0;
+  const QRect bounds = MagentaBounds(image, count, IsMostlyMagenta);
+  if (count < 100) {
+    std::printf("no chart: %ld mostly magenta pixels\n", count);
+    return 1;
+  }
+  const Chart c = ChartFromBounds(bounds);
+  const int rHits = SmoothCircleHits(image, c.cx + c.radius / 2, c.cy, c.radius / 2, kRoundSamples);
+  const int gHits = SmoothCircleHits(image, c.cx - c.radius / 2, c.cy, c.radius / 2, kRoundSamples);
+  const long off = OffCircles(image, c);
+  const double width = StrokeWidthAtTop(image, c);
+  const double mixed = MixedMagentaBlocks(image);
+  std::printf(
+      "chart centre (%.1f, %.1f), radius %.1f; r=1 circle %d/%d, g=1 circle %d/%d; %ld of %ld magenta pixels "
+      "off the circles; stroke %.2f pixels wide; %.0f%% of the 2 x 2 blocks on the circles mixed\n",
+      c.cx, c.cy, c.radius, rHits, kRoundSamples, gHits, kRoundSamples, off, count, width, mixed * 100);
+  bool ok = true;
+  auto expect = [&](bool holds, const char* what) {
+    if (!holds) std::printf("%s\n", what);
+    ok = ok && holds;
+  };
+  expect(HasChartShape(bounds, c), "the magenta pixels do not have the chart's shape");
+  // Grid lines cross the circles and cover a few samples.
+  expect(rHits >= kRoundSamples * 90 / 100 && gHits >= kRoundSamples * 90 / 100, "a circle is not whole");
+  expect(off <= count / 100, "magenta off the circles: they are not round");
+  expect(std::abs(width - ratio) <= 0.6, "the strokes are not drawn at the device pixel ratio");
+  expect(mixed >= 0.3, "the circles are made of 2 x 2 blocks");
+  return ok ? 0 : 1;
+}
+
 int Usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s <screenshot.png>\n"
                "       %s --locate <screenshot.png>\n"
-               "       %s --path <screenshot.png> <r0> <x0> <r1> <x1> [<r> <x> ...]\n",
-               program, program, program);
+               "       %s --path <screenshot.png> <r0> <x0> <r1> <x1> [<r> <x> ...]\n"
+               "       %s --sharp <screenshot.png> <ratio>\n",
+               program, program, program, program);
   return 2;
 }
 
@@ -278,6 +402,11 @@ int main(int argc, char** argv) {
   QImage image;
   if (argc == 2) return Load(image, argv[1]) ? CheckChart(image) : 2;
   if (argc == 3 && std::strcmp(argv[1], "--locate") == 0) return Load(image, argv[2]) ? Locate(image) : 2;
+  if (argc == 4 && std::strcmp(argv[1], "--sharp") == 0) {
+    const double ratio = std::strtod(argv[3], nullptr);
+    if (!(ratio > 1 && ratio <= 8)) return Usage(argv[0]);
+    return Load(image, argv[2]) ? CheckSharp(image, ratio) : 2;
+  }
   if (argc >= 3 && std::strcmp(argv[1], "--path") == 0) {
     std::vector<std::complex<double>> nodes;
     if (!ParseNodes(argc - 3, argv + 3, nodes)) return Usage(argv[0]);

@@ -12,17 +12,5 @@ start_xvfb
 start_app vorlek "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
 
-# The chart is drawn when the window is first shown and activated; look again
-# until it is there, for at most 20 s.
-mkdir -p "$(dirname "$shot")"
-for _ in $(seq 40); do
-  if import -window root "$shot" 2>"$WORK_DIR/import.err" && "$checker" "$shot" >"$WORK_DIR/check.out"; then
-    cat "$WORK_DIR/check.out"
-    echo "screenshot: $shot"
-    exit 0
-  fi
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.5
-done
-cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR/vorlek.out" 2>/dev/null
-fail "no Smith chart on the screen (last screenshot: $shot)"
+check_chart() { "$checker" "$shot"; }
+await_screen "$shot" check_chart "no Smith chart on the screen"

@@ -108,6 +108,26 @@ wait_for_window() {  # wait_for_window <grep -E pattern> <seconds>
 # The main window's title: the start-up caption or "Vorlek" after the reset.
 MAIN_WINDOW='"Vorlek( \(Een Impedantie Aanpasprogramma\))?"'
 
+# Takes screenshots of the whole screen until the check passes on one, for at
+# most 20 s (the window draws when first shown and activated), and ends the
+# test: passed with the check's report, or failed with the message given.
+#   check() { "$checker" "$shot"; }; await_screen "$shot" check "no chart"
+await_screen() {  # await_screen <screenshot.png> <check function> <failure message>
+  local shot="$1" check="$2"
+  mkdir -p "$(dirname "$shot")"
+  for _ in $(seq 40); do
+    if import -window root "$shot" 2>"$WORK_DIR/import.err" && "$check" >"$WORK_DIR/check.out"; then
+      cat "$WORK_DIR/check.out"
+      echo "screenshot: $shot"
+      exit 0
+    fi
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.5
+  done
+  cat "$WORK_DIR/import.err" "$WORK_DIR/check.out" "$WORK_DIR"/*.out 2>/dev/null
+  fail "$3 (last screenshot: $shot)"
+}
+
 # Installs the build into $WORK_DIR/prefix; PREFIX is that folder.
 install_build() {  # install_build <cmake> <build folder>
   PREFIX="$WORK_DIR/prefix"

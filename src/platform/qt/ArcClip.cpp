@@ -18,12 +18,7 @@ double Wrap(double a) {
 
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-struct RealPoint {
-  double x;
-  double y;
-};
-
-RealPoint PointAt(const EllipseShape& e, double t) {
+CurvePoint PointAt(const EllipseShape& e, double t) {
   return {e.cx + e.rx * std::cos(t), e.cy - e.ry * std::sin(t)};
 }
 
@@ -64,7 +59,7 @@ std::vector<Interval> InsideIntervals(const EllipseShape& e, double from, double
   for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
     double u0 = cuts[i], u1 = cuts[i + 1];
     if (!(u1 > u0)) continue;
-    RealPoint m = PointAt(e, from + (u0 + u1) / 2);
+    CurvePoint m = PointAt(e, from + (u0 + u1) / 2);
     if (!clip.Contains(m.x, m.y)) continue;
     if (!out.empty() && out.back().u1 == u0)
       out.back().u1 = u1;
@@ -74,24 +69,40 @@ std::vector<Interval> InsideIntervals(const EllipseShape& e, double from, double
   return out;
 }
 
-// Angular step whose chord stays within a quarter pixel of the ellipse, with
-// at least sixteen steps a turn so that small circles stay round.
-double SampleStep(const EllipseShape& e) {
+// Angular step whose chord stays within `tolerance` pixels of the ellipse,
+// with at least sixteen steps a turn so that small circles stay round.
+double SampleStep(const EllipseShape& e, double tolerance) {
   double r = std::max(e.rx, e.ry);
-  double step = r > 0.25 ? 2 * std::acos(1 - 0.25 / r) : kTurn;
+  double step = r > tolerance ? 2 * std::acos(1 - tolerance / r) : kTurn;
   return std::min(step, kTurn / 16);
 }
 
-std::vector<RasterPoint> Sample(const EllipseShape& e, double from, const Interval& iv, double step) {
+// Calls emit with the points of the interval at steps of at most `step`.
+template <class Emit>
+void ForEachSample(const EllipseShape& e, double from, const Interval& iv, double step, Emit emit) {
   int n = std::max(1, static_cast<int>(std::ceil((iv.u1 - iv.u0) / step)));
+  for (int k = 0; k <= n; ++k) emit(PointAt(e, from + iv.u0 + (iv.u1 - iv.u0) * k / n), n);
+}
+
+std::vector<RasterPoint> Sample(const EllipseShape& e, double from, const Interval& iv, double step) {
   std::vector<RasterPoint> pts;
-  pts.reserve(n + 1);
-  for (int k = 0; k <= n; ++k) {
-    RealPoint p = PointAt(e, from + iv.u0 + (iv.u1 - iv.u0) * k / n);
+  ForEachSample(e, from, iv, step, [&](CurvePoint p, int n) {
+    if (pts.empty()) pts.reserve(n + 1);
     RasterPoint q{ToPixel(p.x), ToPixel(p.y)};
     if (pts.empty() || pts.back().x != q.x || pts.back().y != q.y) pts.push_back(q);
-  }
+  });
   return pts;
+}
+
+// The intervals of the arc inside the clip box; none when the ellipse's box
+// misses it.
+std::vector<Interval> VisibleIntervals(const EllipseShape& e, double from, double sweep,
+                                       const ClipBox& clip) {
+  if (e.Empty() || !(sweep > 0)) return {};
+  if (e.cx + e.rx < clip.left || e.cx - e.rx > clip.right || e.cy + e.ry < clip.top ||
+      e.cy - e.ry > clip.bottom)
+    return {};
+  return InsideIntervals(e, from, std::min(sweep, kTurn), clip);
 }
 
 }  // namespace
@@ -124,14 +135,24 @@ double CounterClockwiseSweep(double from, double to) {
 std::vector<std::vector<RasterPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
                                                        const ClipBox& clip) {
   std::vector<std::vector<RasterPoint>> pieces;
-  if (e.Empty() || !(sweep > 0)) return pieces;
-  if (e.cx + e.rx < clip.left || e.cx - e.rx > clip.right || e.cy + e.ry < clip.top ||
-      e.cy - e.ry > clip.bottom)
-    return pieces;
-  double step = SampleStep(e);
-  for (const Interval& iv : InsideIntervals(e, from, std::min(sweep, kTurn), clip))
+  double step = SampleStep(e, 0.25);
+  for (const Interval& iv : VisibleIntervals(e, from, sweep, clip))
     pieces.push_back(Sample(e, from, iv, step));
   return pieces;
+}
+
+std::vector<std::vector<CurvePoint>> VisibleArcCurves(const EllipseShape& e, double from, double sweep,
+                                                      const ClipBox& clip, double tolerance) {
+  std::vector<std::vector<CurvePoint>> curves;
+  double step = SampleStep(e, tolerance);
+  for (const Interval& iv : VisibleIntervals(e, from, sweep, clip)) {
+    std::vector<CurvePoint>& curve = curves.emplace_back();
+    ForEachSample(e, from, iv, step, [&](CurvePoint p, int n) {
+      if (curve.empty()) curve.reserve(n + 1);
+      curve.push_back(p);
+    });
+  }
+  return curves;
 }
 
 std::vector<PixelSpan> InteriorSpans(const EllipseShape& e, int w, int h) {

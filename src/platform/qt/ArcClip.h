@@ -11,6 +11,12 @@ struct RasterPoint {
   int y;
 };
 
+// A point between pixels, for strokes drawn with anti-aliasing.
+struct CurvePoint {
+  double x;
+  double y;
+};
+
 // The ellipse inscribed in a box of two pixel corners given in either order,
 // right and bottom exclusive: centre and semi-axes in pixel coordinates.
 struct EllipseShape {
@@ -45,6 +51,10 @@ double CounterClockwiseSweep(double from, double to);
 // polyline of pixel points no farther than a quarter pixel from the ellipse.
 std::vector<std::vector<RasterPoint>> VisibleArcPieces(const EllipseShape& e, double from, double sweep,
                                                        const ClipBox& clip);
+// The same parts unrounded, each a polyline no farther than `tolerance`
+// pixels from the ellipse.
+std::vector<std::vector<CurvePoint>> VisibleArcCurves(const EllipseShape& e, double from, double sweep,
+                                                      const ClipBox& clip, double tolerance);
 
 // One row of an ellipse's interior: pixels x0..x1 on row y, inclusive.
 struct PixelSpan {

@@ -11,15 +11,42 @@ std::vector<int> KeptBackground::Edges(int count, int size) const {
   return edges;
 }
 
-bool KeptBackground::Uniform(const QImage& image, int x0, int y0, int x1, int y1,
-                             std::uint32_t& colour) const {
-  colour = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y0))[x0];
+namespace {
+
+constexpr int kCommonWidth = 16;
+
+// Whether any of the pixels differs from the colour. The common tile width
+// gets a loop of a fixed count, which the compiler vectorises.
+bool Differs(const std::uint32_t* pixels, int count, std::uint32_t colour) {
+  std::uint32_t differs = 0;
+  if (count == kCommonWidth) {
+    for (int x = 0; x < kCommonWidth; ++x) differs |= pixels[x] ^ colour;
+  } else {
+    for (int x = 0; x < count; ++x) differs |= pixels[x] ^ colour;
+  }
+  return differs != 0;
+}
+
+}  // namespace
+
+// Marks the tiles of one tile row that are all of their first pixel's colour;
+// one pass over the rows, with a loop the compiler can vectorise.
+void KeptBackground::FindUniformTiles(const QImage& image, int row) {
+  const int y0 = yEdges_[row], y1 = yEdges_[row + 1];
+  Tile* tiles = tiles_.data() + static_cast<std::size_t>(row) * columns_;
+  const auto* first = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y0));
+  for (int column = 0; column < columns_; ++column) {
+    tiles[column].colour = first[xEdges_[column]];
+    tiles[column].offset = -1;
+  }
   for (int y = y0; y < y1; ++y) {
     const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    for (int x = x0; x < x1; ++x)
-      if (line[x] != colour) return false;
+    for (int column = 0; column < columns_; ++column) {
+      Tile& t = tiles[column];
+      if (t.offset >= 0) continue;
+      if (Differs(line + xEdges_[column], xEdges_[column + 1] - xEdges_[column], t.colour)) t.offset = 0;
+    }
   }
-  return true;
 }
 
 void KeptBackground::Keep(const QImage& image, int tile) {
@@ -38,13 +65,11 @@ void KeptBackground::Keep(const QImage& image, int tile) {
   // once, at their size: the memory is what this saves.
   std::size_t kept = 0;
   for (int row = 0; row < rows_; ++row) {
-    for (int column = 0; column < columns_; ++column) {
-      const int x0 = xEdges_[column], x1 = xEdges_[column + 1], y0 = yEdges_[row], y1 = yEdges_[row + 1];
-      Tile& t = tiles_[static_cast<std::size_t>(row) * columns_ + column];
-      if (x0 >= x1 || y0 >= y1 || Uniform(image, x0, y0, x1, y1, t.colour)) continue;
-      t.offset = 0;
-      kept += static_cast<std::size_t>(x1 - x0) * (y1 - y0);
-    }
+    FindUniformTiles(image, row);
+    for (int column = 0; column < columns_; ++column)
+      if (tiles_[static_cast<std::size_t>(row) * columns_ + column].offset >= 0)
+        kept += static_cast<std::size_t>(xEdges_[column + 1] - xEdges_[column]) *
+                (yEdges_[row + 1] - yEdges_[row]);
   }
   pixels_.reserve(kept);
   for (int row = 0; row < rows_; ++row) {

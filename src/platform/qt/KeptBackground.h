@@ -30,7 +30,7 @@ class KeptBackground {
   // The image pixels where each tile begins along an axis of `size` pixels,
   // and where the last one ends.
   std::vector<int> Edges(int count, int size) const;
-  bool Uniform(const QImage& image, int x0, int y0, int x1, int y1, std::uint32_t& colour) const;
+  void FindUniformTiles(const QImage& image, int row);
 
   QSize size_;
   QImage::Format format_ = QImage::Format_Invalid;

@@ -13,14 +13,23 @@ class QResizeEvent;
 // on it. Drawing on the canvas may happen at any time; it schedules a repaint,
 // and the paint event only copies the image to the screen. The widget paints
 // every pixel itself, so its repaints never require the parent to repaint.
+//
+// The image has the screen's device pixel ratio: its size in device pixels is
+// the widget's size times the ratio, and the canvas draws at that resolution
+// in the widget's own (logical) coordinates. When the window moves to a screen
+// of another ratio, the image is made anew at that ratio (showing the old
+// picture scaled) and pixelRatioChanged asks the owner to draw it again.
 class PaintBox : public QWidget {
   Q_OBJECT
  public:
   explicit PaintBox(QWidget* parent = nullptr);
 
   QImageCanvas& canvas() { return canvas_; }
+  // The image in device pixels; read pixels through canvas().PixelAt.
   QImage& image() { return image_; }
   const QImage& image() const { return image_; }
+  // The image's size in logical pixels.
+  QSize imageSize() const;
 
  signals:
   // Every button press (and the second press of a double click).
@@ -29,8 +38,11 @@ class PaintBox : public QWidget {
   void mouseMoved(QPoint pos);
   // A left press followed by its release inside the box.
   void clicked();
+  // The image was made anew at another device pixel ratio; draw it again.
+  void pixelRatioChanged();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -39,6 +51,7 @@ class PaintBox : public QWidget {
 
  private:
   void ImageChanged();
+  bool FollowPixelRatio();
 
   QImage image_;
   QImageCanvas canvas_;

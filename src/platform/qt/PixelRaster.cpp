@@ -23,6 +23,17 @@ void Stamp(PixelTarget& t, long long x, long long y, std::uint32_t value,
 
 }  // namespace
 
+void PixelTarget::Shade(long long x, long long y, std::uint32_t shade) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint32_t& p = bits[y * stride + x];
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t product = ((p >> shift) & 0xFFu) * ((shade >> shift) & 0xFFu);
+    out |= ((product + 127) / 255) << shift;
+  }
+  p = out;
+}
+
 void PixelTarget::Span(int y, int x0, int x1, std::uint32_t value) {
   if (unsigned(y) >= unsigned(height)) return;
   x0 = std::max(x0, 0);

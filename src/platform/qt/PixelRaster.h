@@ -17,6 +17,9 @@ struct PixelTarget {
   void Put(long long x, long long y, std::uint32_t value) {
     if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = value;
   }
+  // Multiplies the pixel with `shade` channel by channel (0xFFFFFF keeps it):
+  // black ink over the ground, as much as an anti-aliased glyph covers it.
+  void Shade(long long x, long long y, std::uint32_t shade);
   // Pixels x0..x1 of row y, clipped to the image.
   void Span(int y, int x0, int x1, std::uint32_t value);
   // The rectangle [left, right) x [top, bottom), clipped to the image.

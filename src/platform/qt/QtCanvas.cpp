@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <numbers>
+
+#include "platform/qt/PixelArt.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ bool IsThirtyTwoBit(QImage::Format f) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
+int LogicalLength(int devicePixels, double ratio) {
+  return ratio == 1 ? devicePixels : int(std::floor(devicePixels / ratio + 1e-6));
+}
+
 }  // namespace
 
 QImageCanvas::QImageCanvas(QImage* image) : image_(image) {}
@@ -34,8 +41,20 @@ void QImageCanvas::SetFontFamily(const QString& family) {
 
 void QImageCanvas::SetChangeCallback(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-int QImageCanvas::Width() const { return image_ ? image_->width() : 0; }
-int QImageCanvas::Height() const { return image_ ? image_->height() : 0; }
+double QImageCanvas::Ratio() const { return image_ ? image_->devicePixelRatio() : 1.0; }
+
+// An image of device pixels covers at least its logical size (owners round
+// up), and less than one more logical pixel.
+int QImageCanvas::Width() const { return image_ ? LogicalLength(image_->width(), Ratio()) : 0; }
+int QImageCanvas::Height() const { return image_ ? LogicalLength(image_->height(), Ratio()) : 0; }
+
+Color QImageCanvas::PixelAt(int x, int y) const {
+  if (image_ == nullptr || image_->isNull()) return clWhite;
+  const double ratio = Ratio();
+  const double px = std::floor((x + 0.5) * ratio), py = std::floor((y + 0.5) * ratio);
+  if (px < 0 || py < 0 || px >= image_->width() || py >= image_->height()) return clWhite;
+  return image_->pixel(int(px), int(py)) & 0xFFFFFFu;
+}
 
 // The image's pixels for this call; false when there is nothing to draw on.
 // Taking the bits detaches an image shared with a copy, so they are taken
@@ -60,12 +79,18 @@ const std::vector<RasterPoint>& QImageCanvas::Footprint() {
 }
 
 void QImageCanvas::Changed() {
+  ++changes_;
   if (onChange_) onChange_();
 }
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
   PixelTarget t;
   if (!Target(t) || Brush.style == BrushStyle::bsClear) return;
+  if (Ratio() != 1) {
+    ScaledFillRect(t, left, top, right, bottom);
+    Changed();
+    return;
+  }
   t.Block(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom),
           Opaque(Brush.color));
   Changed();
@@ -84,7 +109,10 @@ void QImageCanvas::LineTo(int x, int y) {
   penY_ = y;
   PixelTarget t;
   if (!Target(t)) return;
-  RasterLine(t, from, {x, y}, Opaque(Pen.Color), Footprint(), Pen.Width > 1);
+  if (Ratio() != 1)
+    ScaledLine(t, from, {x, y});
+  else
+    RasterLine(t, from, {x, y}, Opaque(Pen.Color), Footprint(), Pen.Width > 1);
   Changed();
 }
 
@@ -92,6 +120,12 @@ void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   PixelTarget t;
   if (!Target(t)) return;
   EllipseShape e = EllipseInBox(x1, y1, x2, y2);
+  if (Ratio() != 1) {
+    if (Brush.style == BrushStyle::bsSolid) ScaledFill(t, e);
+    ScaledArc(t, e, 0, kWholeTurn);
+    Changed();
+    return;
+  }
   if (Brush.style == BrushStyle::bsSolid)
     for (const PixelSpan& s : InteriorSpans(e, t.width, t.height))
       t.Span(s.y, s.x0, s.x1, Opaque(Brush.color));
@@ -104,7 +138,11 @@ void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
   if (!Target(t)) return;
   EllipseShape e = EllipseInBox(x1, y1, x2, y2);
   double from = RayParameter(e, x3, y3);
-  StrokeArc(t, e, from, CounterClockwiseSweep(from, RayParameter(e, x4, y4)));
+  double sweep = CounterClockwiseSweep(from, RayParameter(e, x4, y4));
+  if (Ratio() != 1)
+    ScaledArc(t, e, from, sweep);
+  else
+    StrokeArc(t, e, from, sweep);
   Changed();
 }
 
@@ -120,14 +158,20 @@ void QImageCanvas::StrokeArc(PixelTarget& t, const EllipseShape& e, double from,
   }
 }
 
-// Points to pixels at the image's 96 dots per inch.
+// Points to pixels at the image's 96 dots per inch, times its ratio. At
+// ratio 1 the glyphs are pure ink; at other ratios they are smoothed as the
+// system smooths the widgets' text.
 void QImageCanvas::UseFont() {
   int px = (std::clamp(Font.Size, 1, 750) * 96 + 36) / 72;
-  if (px == fontPixels_) return;
+  const double ratio = Ratio();
+  const bool smooth = ratio != 1;
+  if (smooth) px = std::max(1, int(std::lround(px * ratio)));
+  if (px == fontPixels_ && smooth == fontSmooth_) return;
   font_ = QFont(family_);
   font_.setPixelSize(px);
-  font_.setStyleStrategy(QFont::NoAntialias);
+  font_.setStyleStrategy(smooth ? QFont::PreferDefault : QFont::NoAntialias);
   fontPixels_ = px;
+  fontSmooth_ = smooth;
 }
 
 // A solid brush fills the text's box first; the ink is always the font's
@@ -137,6 +181,11 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text) {
   if (!Target(t) || text.empty()) return;
   UseFont();
   const TextStamp& stamp = stamps_.Get(font_, QString::fromStdString(text));
+  if (Ratio() != 1) {
+    ScaledText(t, x, y, stamp);
+    Changed();
+    return;
+  }
   if (Brush.style == BrushStyle::bsSolid)
     t.Block(x, y, Beyond(x, stamp.advance), Beyond(y, stamp.height), Opaque(Brush.color));
   const std::uint32_t ink = Opaque(kFontColor);
@@ -150,6 +199,11 @@ void QImageCanvas::Draw(int x, int y, const Bitmap& bitmap) {
   if (!Target(t) ||
       bitmap.Pixels.size() < std::size_t(std::max(0, bitmap.Width)) * std::max(0, bitmap.Height))
     return;
+  if (Ratio() != 1) {
+    DrawPixelArt(t, Ratio(), x, y, bitmap);
+    Changed();
+    return;
+  }
   long long x0 = std::max(0LL, (long long)x), x1 = std::min((long long)t.width, (long long)x + bitmap.Width);
   long long y0 = std::max(0LL, (long long)y),
             y1 = std::min((long long)t.height, (long long)y + bitmap.Height);

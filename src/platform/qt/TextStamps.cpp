@@ -14,10 +14,12 @@ constexpr int kMargin = 2;
 }  // namespace
 
 const TextStamp& TextStamps::Get(const QFont& font, const QString& text) {
-  if (font.family() != family_ || font.pixelSize() != pixels_ || stamps_.size() >= kMaxStamps) {
+  if (font.family() != family_ || font.pixelSize() != pixels_ || font.styleStrategy() != strategy_ ||
+      stamps_.size() >= kMaxStamps) {
     stamps_.clear();
     family_ = font.family();
     pixels_ = font.pixelSize();
+    strategy_ = font.styleStrategy();
   }
   auto it = stamps_.find(text);
   if (it == stamps_.end()) it = stamps_.emplace(text, Render(font, text)).first;
@@ -25,11 +27,12 @@ const TextStamp& TextStamps::Get(const QFont& font, const QString& text) {
 }
 
 // Draws the text black on white into a scratch image large enough for its ink
-// (which may reach outside the background box) and keeps the black pixels.
+// (which may reach outside the background box) and keeps the pixels that are
+// not white, with their shade when the font is anti-aliased.
 TextStamp TextStamps::Render(const QFont& font, const QString& text) {
   QImage probe(1, 1, QImage::Format_RGB32);
   QFontMetrics fm(font, &probe);
-  TextStamp stamp{fm.horizontalAdvance(text), fm.height(), {}};
+  TextStamp stamp{fm.horizontalAdvance(text), fm.height(), {}, {}};
   QRect ink = fm.boundingRect(text).translated(0, fm.ascent());
   const int ox = kMargin + std::max(0, -ink.left()), oy = kMargin + std::max(0, -ink.top());
   const int w = ox + std::max(stamp.advance, ink.right() + 1) + kMargin;
@@ -37,7 +40,8 @@ TextStamp TextStamps::Render(const QFont& font, const QString& text) {
   QImage scratch(w, h, QImage::Format_RGB32);
   scratch.fill(Qt::white);
   QPainter p(&scratch);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+  const bool smooth = !(font.styleStrategy() & QFont::NoAntialias);
+  p.setRenderHint(QPainter::TextAntialiasing, smooth);
   p.setFont(font);
   p.setPen(Qt::black);
   p.drawText(QPoint(ox, oy + fm.ascent()), text);
@@ -45,7 +49,10 @@ TextStamp TextStamps::Render(const QFont& font, const QString& text) {
   for (int y = 0; y < h; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     for (int x = 0; x < w; ++x)
-      if ((line[x] & 0xFFFFFFu) != 0xFFFFFFu) stamp.ink.push_back({x - ox, y - oy});
+      if ((line[x] & 0xFFFFFFu) != 0xFFFFFFu) {
+        stamp.ink.push_back({x - ox, y - oy});
+        if (smooth) stamp.shade.push_back(line[x] & 0xFFFFFFu);
+      }
   }
   return stamp;
 }
