@@ -15,6 +15,7 @@ class TForm1;
 // It follows every commit of the design: the open band window and the chart
 // items show the new design at once.
 class BandController : public QObject {
+  Q_OBJECT
  public:
   BandController(TForm1& form, QMenu* beeld);
 

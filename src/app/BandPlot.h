@@ -15,6 +15,7 @@ class QValueAxis;
 // the analysis frequency. Every update replaces whole point lists, which Qt
 // Charts draws in one pass; nothing is appended point by point.
 class BandPlot : public QChartView {
+  Q_OBJECT
  public:
   explicit BandPlot(QWidget* parent = nullptr);
 

@@ -33,6 +33,7 @@ struct BandView {
 // default band and the export. It computes nothing itself: it shows a
 // BandView and tells what the user did.
 class BandWindow : public QWidget {
+  Q_OBJECT
  public:
   explicit BandWindow(QWidget* parent);
 
