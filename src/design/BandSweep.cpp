@@ -1,16 +1,33 @@
 #include "design/BandSweep.h"
 
+#include "rf/Evaluate.h"
+
 namespace design {
 
 LoadImpedance LoadOf(const Design& d) { return ConstantLoad({d.loadRe, d.loadIm}); }
 
+namespace {
+
+// Z_in as the readouts show it: the ladder lifts parts that vanish to 1e-14
+// ohm on the way, which would make a match miss Gamma = 0 and a pure
+// reactance miss |Gamma| = 1 by that much.
+std::vector<std::optional<std::complex<double>>> SweptAsShown(const Design& d, const LoadImpedance& load,
+                                                              const Band& band) {
+  auto zin = Sweep(d.ladder, load, band, d.foOmega);
+  for (auto& z : zin)
+    if (z) z = RoundedForReadout(*z);
+  return zin;
+}
+
+}  // namespace
+
 std::vector<BandSample> SweepDesign(const Design& d, const Band& band) {
-  return SamplesOf(band, Sweep(d.ladder, LoadOf(d), band, d.foOmega), d.znorm);
+  return SamplesOf(band, SweptAsShown(d, LoadOf(d), band), d.znorm);
 }
 
 CountedSweep SweepDesignCounted(const Design& d, const Band& band) {
   const LoadImpedance load = LoadOf(d);
-  const auto zin = Sweep(d.ladder, load, band, d.foOmega);
+  const auto zin = SweptAsShown(d, load, band);
   CountedSweep result{SamplesOf(band, zin, d.znorm), 0, 0};
   for (std::size_t i = 0; i < zin.size(); ++i)
     if (!zin[i] && !load(band.FrequencyMHz(static_cast<int>(i)) * 1e6)) ++result.withoutLoad;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double Magnitude(const BandSample& s) { return std::abs(s.gamma); }
+double Magnitude(const BandSample& s) { return s.reflection; }
 
 // Where |Gamma| crosses rho between an inside sample and an outside one.
 double Crossing(const BandSample& inside, const BandSample& outside, double rho) {
@@ -44,8 +44,9 @@ std::optional<BandSample> SampleOf(double freqMHz, std::complex<double> zin, dou
   if (!(znorm > 0) || !std::isfinite(zin.real()) || !std::isfinite(zin.imag())) return std::nullopt;
   const std::complex<double> gamma = (zin - znorm) / (zin + znorm);
   if (!std::isfinite(gamma.real()) || !std::isfinite(gamma.imag())) return std::nullopt;
-  const double magnitude = std::abs(gamma);
-  return BandSample{freqMHz, zin, gamma, SwrOfReflection(magnitude), ReturnLossDbOfReflection(magnitude)};
+  const double magnitude = std::abs(zin - znorm) / std::abs(zin + znorm);
+  return BandSample{
+      freqMHz, zin, gamma, magnitude, SwrOfReflection(magnitude), ReturnLossDbOfReflection(magnitude)};
 }
 
 std::vector<BandSample> SamplesOf(const Band& band,
@@ -93,6 +94,6 @@ Bandwidth FindBandwidth(const std::vector<BandSample>& samples, const std::optio
 std::optional<BandSample> BestSample(const std::vector<BandSample>& samples) {
   std::optional<BandSample> best;
   for (const BandSample& s : samples)
-    if (!best || std::abs(s.gamma) < std::abs(best->gamma)) best = s;
+    if (!best || s.reflection < best->reflection) best = s;
   return best;
 }

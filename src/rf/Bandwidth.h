@@ -14,6 +14,9 @@ struct BandSample {
   double freqMHz = 0;
   std::complex<double> zin;    // ohm
   std::complex<double> gamma;  // (Z - Zn) / (Z + Zn)
+  // |Z - Zn| / |Z + Zn|: exactly 1 for a pure reactance, which |gamma| may
+  // miss by a rounding.
+  double reflection = 0;
   double swr = 1;              // +infinity when |Gamma| >= 1
   double returnLossDb = 0;     // -20 log10 |Gamma|: 0 when |Gamma| >= 1, +infinity when Gamma = 0
 };
