@@ -3,6 +3,7 @@
 // main window there; the start-up benchmark starts its programs on yet another.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     SetEndToEndUnavailable("no Xvfb: " + error);
   }
+  // Settings of the benchmarks' own (the band window keeps its place there).
+  const QTemporaryDir home;
+  setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
+  setenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit().constData(), 1);
   TApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

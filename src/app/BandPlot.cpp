@@ -6,15 +6,17 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "app/BandPlotPoints.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
 
-constexpr double kSwrClip = 10;
 constexpr double kSwrTops[] = {1.5, 2, 3, 5, 10, 20, 50, 100};
 constexpr double kReturnLossClip = 60;
 
@@ -50,6 +52,9 @@ QValueAxis* AddAxis(QChart* chart, const QString& title, Qt::Alignment side, con
   return axis;
 }
 
+// Below a quarter of a pixel nobody sees the curve move.
+constexpr double kTolerancePixels = 0.25;
+
 QList<QPointF> Clipped(const std::vector<BandSample>& samples, double BandSample::*value, double top) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(samples.size()));
@@ -57,20 +62,29 @@ QList<QPointF> Clipped(const std::vector<BandSample>& samples, double BandSample
   return points;
 }
 
+// Pixels per unit of an axis as long as the screen: a plot as large as the
+// window can grow, so that a resize never shows the points left out.
+QSizeF PixelsPerUnit(const QWidget* widget, double xLength, double yLength) {
+  const QScreen* screen = widget->screen();
+  const QSizeF pixels =
+      screen != nullptr ? QSizeF(screen->size()) * screen->devicePixelRatio() : QSizeF(8192, 8192);
+  if (!(xLength > 0) || !(yLength > 0)) return {};
+  return {pixels.width() / xLength, pixels.height() / yLength};
+}
+
 }  // namespace
 
-double SwrAxisTop(const std::vector<BandSample>& samples, double swrLimit) {
-  double need = 1.25 * swrLimit;
-  for (const BandSample& s : samples) need = std::max(need, std::min(s.swr, kSwrClip));
+double SwrAxisTop(double swrLimit) {
+  const double need = 1 + 2.5 * (swrLimit - 1);
   for (double top : kSwrTops)
     if (top >= need) return top;
   return std::ceil(need);
 }
 
-double ReturnLossAxisTop(const std::vector<BandSample>& samples) {
-  double highest = 0;
-  for (const BandSample& s : samples) highest = std::max(highest, std::min(s.returnLossDb, kReturnLossClip));
-  return std::clamp(10 * std::ceil(highest / 10), 10.0, kReturnLossClip);
+double ReturnLossAxisTop(double swrLimit) {
+  const double atLimit = ReturnLossDbOfReflection(ReflectionOfSwr(swrLimit));
+  if (!std::isfinite(atLimit)) return kReturnLossClip;
+  return std::min(kReturnLossClip, std::max(30.0, 10 * std::ceil(atLimit / 10) + 10));
 }
 
 double TickInterval(double length) {
@@ -85,6 +99,12 @@ BandPlot::BandPlot(QWidget* parent) : QChartView(new QChart, parent) {
   setObjectName(QStringLiteral("BandPlot"));
   QChart* c = chart();
   c->setAnimationOptions(QChart::NoAnimation);
+  // The chart's own background, a rounded box with a shadow, is painted anew
+  // with every change of a curve and costs more than the curves; the view's
+  // plain white stands in for it.
+  c->setBackgroundVisible(false);
+  c->setDropShadowEnabled(false);
+  setBackgroundBrush(Qt::white);
   QLocale locale = QLocale::system();
   // Frequencies above 1000 MHz without a thousands separator, which would
   // read as a decimal one in Dutch.
@@ -106,8 +126,8 @@ void BandPlot::CreateSeries() {
   zone_->setBrush(kZoneColor);
   zone_->setPen(Qt::NoPen);
   c->addSeries(zone_);
-  swr_ = AddLine(c, Tr("SWR"), PenOf(kSwrColor, 2));
-  returnLoss_ = AddLine(c, Tr("Retourverlies (dB)"), PenOf(kReturnLossColor, 1.5));
+  swr_ = AddLine(c, Tr("SWR"), PenOf(kSwrColor, 1));
+  returnLoss_ = AddLine(c, Tr("Retourverlies (dB)"), PenOf(kReturnLossColor, 1));
   marker_ = AddLine(c, Tr("Analysefrequentie"), PenOf(kMarkerColor, 1, Qt::DashLine));
 }
 
@@ -116,6 +136,9 @@ void BandPlot::CreateAxes() {
   frequencyAxis_ = AddAxis(c, Tr("Frequentie (MHz)"), Qt::AlignBottom, Qt::black);
   swrAxis_ = AddAxis(c, Tr("SWR"), Qt::AlignLeft, kSwrColor);
   returnLossAxis_ = AddAxis(c, Tr("Retourverlies (dB)"), Qt::AlignRight, kReturnLossColor);
+  // One set of horizontal grid lines, the SWR's: a second would double the
+  // lines and the time they take to paint.
+  returnLossAxis_->setGridLineVisible(false);
   for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{zone_, swr_, marker_}) {
     s->attachAxis(frequencyAxis_);
     s->attachAxis(swrAxis_);
@@ -124,6 +147,13 @@ void BandPlot::CreateAxes() {
   returnLoss_->attachAxis(returnLossAxis_);
   SetRange(swrAxis_, 1, 3);
   SetRange(returnLossAxis_, 0, 10);
+}
+
+// A series takes new points only when they differ: every replace repaints
+// all of the plot the series covers, and a step of the analysis frequency
+// leaves the curves as they are.
+void BandPlot::Replace(QLineSeries* series, const QList<QPointF>& points) {
+  if (series->points() != points) series->replace(points);
 }
 
 // Axes are touched only when their range changes: every change relays the chart out.
@@ -136,20 +166,23 @@ void BandPlot::SetRange(QValueAxis* axis, double low, double high) {
 void BandPlot::Show(const std::vector<BandSample>& samples, const Band& band, double analysisMHz,
                     double swrLimit) {
   samples_ = samples;
-  const double swrTop = SwrAxisTop(samples, swrLimit);
-  const double returnLossTop = ReturnLossAxisTop(samples);
+  const double swrTop = SwrAxisTop(swrLimit);
+  const double returnLossTop = ReturnLossAxisTop(swrLimit);
   SetRange(frequencyAxis_, band.startMHz, band.stopMHz);
   SetRange(swrAxis_, 1, swrTop);
   SetRange(returnLossAxis_, 0, returnLossTop);
-  swr_->replace(Clipped(samples, &BandSample::swr, swrTop));
-  returnLoss_->replace(Clipped(samples, &BandSample::returnLossDb, returnLossTop));
+  const double width = band.stopMHz - band.startMHz;
+  Replace(swr_, Simplified(Clipped(samples, &BandSample::swr, swrTop), PixelsPerUnit(this, width, swrTop - 1),
+                           kTolerancePixels));
+  Replace(returnLoss_, Simplified(Clipped(samples, &BandSample::returnLossDb, returnLossTop),
+                                  PixelsPerUnit(this, width, returnLossTop), kTolerancePixels));
   const double zoneTop = std::min(swrLimit, swrTop);
-  zoneTop_->replace({QPointF(band.startMHz, zoneTop), QPointF(band.stopMHz, zoneTop)});
-  zoneBottom_->replace({QPointF(band.startMHz, 1), QPointF(band.stopMHz, 1)});
+  Replace(zoneTop_, {QPointF(band.startMHz, zoneTop), QPointF(band.stopMHz, zoneTop)});
+  Replace(zoneBottom_, {QPointF(band.startMHz, 1), QPointF(band.stopMHz, 1)});
   if (analysisMHz >= band.startMHz && analysisMHz <= band.stopMHz)
-    marker_->replace({QPointF(analysisMHz, 1), QPointF(analysisMHz, swrTop)});
+    Replace(marker_, {QPointF(analysisMHz, 1), QPointF(analysisMHz, swrTop)});
   else
-    marker_->clear();
+    Replace(marker_, {});
 }
 
 const BandSample* BandPlot::Nearest(double freqMHz) const {

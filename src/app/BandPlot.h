@@ -45,6 +45,7 @@ class BandPlot : public QChartView {
   void CreateAxes();
   void CreateSeries();
   static void SetRange(QValueAxis* axis, double low, double high);
+  static void Replace(QLineSeries* series, const QList<QPointF>& points);
 
   QLineSeries* swr_ = nullptr;
   QLineSeries* returnLoss_ = nullptr;
@@ -58,12 +59,14 @@ class BandPlot : public QChartView {
   std::vector<BandSample> samples_;
 };
 
-// The top of the SWR axis: a round value above the samples (those above 10
-// count as 10, where the plot clips them) and a quarter above the limit.
-double SwrAxisTop(const std::vector<BandSample>& samples, double swrLimit);
-// The top of the return-loss axis: the next multiple of 10 dB above the
-// samples, from 10 to 60 dB.
-double ReturnLossAxisTop(const std::vector<BandSample>& samples);
+// The axes depend on the limit alone, so that a change of the design moves
+// the curves and never the axes (which Qt Charts would lay out anew, text by
+// text). Values above the top are drawn at the top.
+// The top of the SWR axis: a round value 2.5 times as far above 1 as the limit.
+double SwrAxisTop(double swrLimit);
+// The top of the return-loss axis: 30 dB, or 10 dB above the return loss at
+// the limit where that is more (at most 60 dB).
+double ReturnLossAxisTop(double swrLimit);
 // A round distance between ticks for an axis this long: 1, 2 or 5 times a
 // power of ten, giving 4 to 10 ticks.
 double TickInterval(double length);

@@ -29,10 +29,22 @@ QLineEdit* AddEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
+// A label of one line whose size does not follow its text: a new text is only
+// painted, and never lays the window out anew (which a plain label would ask
+// for at every change of the design, measuring its text to do so).
+class OneLineLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override { return {0, fontMetrics().height() + 2 * margin()}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QLabel* AddLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
+  auto* label = new OneLineLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Plain and not selectable: a selectable label keeps a whole text document
+  // and builds it anew with every text.
+  label->setTextFormat(Qt::PlainText);
   return label;
 }
 

@@ -129,7 +129,7 @@ TEST_F(BandWindowTest, TypedBandAndLimitSetTheDesignsBandAndTheLabel) {
   EXPECT_DOUBLE_EQ(w->Plot->MarkerSeries()->at(0).x(), 60);
   w->BandPoints->setValue(11);
   Settle();
-  EXPECT_EQ(w->Plot->SwrSeries()->count(), 11);
+  EXPECT_EQ(w->Plot->Samples().size(), 11u);
   EXPECT_EQ(M().CurrentDesign().band->texts.points, "11");
 }
 
@@ -161,18 +161,29 @@ TEST_F(BandWindowTest, TextThatIsNoBandIsRefusedAndTheFieldComesBack) {
 TEST_F(BandWindowTest, PlotFollowsEveryDesignChange) {
   BandWindow* w = OpenBandWindow();
   ASSERT_NE(w, nullptr);
+  // The samples against the closed form; the curve drawn is a part of them
+  // (what the eye cannot tell from the rest), from the first to the last.
   auto expectSwr = [w](double zn, double l) {
-    const QLineSeries* swr = w->Plot->SwrSeries();
-    ASSERT_EQ(swr->count(), 201);
-    for (int i : {0, 100, 200}) {
-      const double f = swr->at(i).x();
-      const std::complex<double> z(50, kTwoPi * f * 1e6 * l * 1e-6);
+    const std::vector<BandSample>& samples = w->Plot->Samples();
+    ASSERT_EQ(samples.size(), 201u);
+    for (std::size_t i : {0, 100, 200}) {
+      const std::complex<double> z(50, kTwoPi * samples[i].freqMHz * 1e6 * l * 1e-6);
       const double rho = std::abs((z - zn) / (z + zn));
-      EXPECT_NEAR(swr->at(i).y(), std::min((1 + rho) / (1 - rho), w->Plot->SwrAxis()->max()), 1e-9) << f;
+      EXPECT_NEAR(samples[i].swr, (1 + rho) / (1 - rho), 1e-9) << samples[i].freqMHz;
+    }
+    const QList<QPointF> drawn = w->Plot->SwrSeries()->points();
+    ASSERT_GE(drawn.size(), 2);
+    EXPECT_EQ(drawn.front().x(), samples.front().freqMHz);
+    EXPECT_EQ(drawn.back().x(), samples.back().freqMHz);
+    std::size_t next = 0;
+    for (const QPointF& p : drawn) {
+      while (next < samples.size() && samples[next].freqMHz != p.x()) ++next;
+      ASSERT_LT(next, samples.size()) << "a point drawn that is no sample: " << p.x();
+      EXPECT_DOUBLE_EQ(p.y(), std::min(samples[next].swr, w->Plot->SwrAxis()->max()));
     }
   };
   expectSwr(50, 0.05);
-  EXPECT_NEAR(w->Plot->SwrSeries()->at(100).y(), SeriesInductorSwr(100), 1e-9);
+  EXPECT_NEAR(w->Plot->Samples()[100].swr, SeriesInductorSwr(100), 1e-9);
   answer.Type(QStringLiteral("75"));
   form->ZnButton->click();
   Settle();
