@@ -52,7 +52,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
 }
 
 void BandController::CreateActions(QMenu* beeld) {
-  Frequentieverloop1 = beeld->addAction(Tr("&Frequentieverloop\u2026"));
+  Frequentieverloop1 = beeld->addAction(Tr("&Frequentieverloop…"));
   Frequentieverloop1->setObjectName(QStringLiteral("Frequentieverloop1"));
   Frequentieverloop1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   form_.addAction(Frequentieverloop1);  // its shortcut works wherever the focus is in the window
@@ -61,7 +61,7 @@ void BandController::CreateActions(QMenu* beeld) {
   VerloopOpKaart = AddChartItem(beeld, "VerloopOpKaart", Tr("Verloop op de kaart"));
   SwrCirkel = AddChartItem(beeld, "SwrCirkel", Tr("SWR-cirkel"));
   QBogen = AddChartItem(beeld, "QBogen", Tr("Q-bogen"));
-  QVanDeBogen = beeld->addAction(Tr("Q van de bogen\u2026"));
+  QVanDeBogen = beeld->addAction(Tr("Q van de bogen…"));
   QVanDeBogen->setObjectName(QStringLiteral("QVanDeBogen"));
   connect(QVanDeBogen, &QAction::triggered, this, [this] { AskQ(); });
   AdmittantieRaster = AddChartItem(beeld, "AdmittantieRaster", Tr("Admittantieraster"));

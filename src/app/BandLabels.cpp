@@ -43,7 +43,7 @@ QString SwrLabel(double swr) {
 }
 
 QString BandwidthText(const Bandwidth& bw, double swrLimit, double analysisMHz) {
-  const QString head = Tr("SWR \u2264 %1: ").arg(Limit(swrLimit));
+  const QString head = Tr("SWR ≤ %1: ").arg(Limit(swrLimit));
   switch (bw.state) {
     case Bandwidth::State::kAboveLimit:
       return head + Tr("niet bij de analysefrequentie");
@@ -57,12 +57,12 @@ QString BandwidthText(const Bandwidth& bw, double swrLimit, double analysisMHz) 
   const double width = bw.WidthMHz();
   const int decimals = DecimalsForWidth(width);
   const bool open = bw.lowAtBandEdge || bw.highAtBandEdge;
-  const QString atLeast = open ? QStringLiteral("\u2265 ") : QString();
-  const QString low = (bw.lowAtBandEdge ? QStringLiteral("\u2264 ") : QString()) + Fixed(bw.lowMHz, decimals);
+  const QString atLeast = open ? QStringLiteral("≥ ") : QString();
+  const QString low = (bw.lowAtBandEdge ? QStringLiteral("≤ ") : QString()) + Fixed(bw.lowMHz, decimals);
   const QString high =
-      (bw.highAtBandEdge ? QStringLiteral("\u2265 ") : QString()) + Fixed(bw.highMHz, decimals);
+      (bw.highAtBandEdge ? QStringLiteral("≥ ") : QString()) + Fixed(bw.highMHz, decimals);
   const QString percent = analysisMHz > 0 ? Percent(100 * width / analysisMHz) : QStringLiteral("-");
-  return head + Tr("%1 \u2013 %2 MHz (%3%4 MHz, %5%6 %)")
+  return head + Tr("%1 – %2 MHz (%3%4 MHz, %5%6 %)")
                     .arg(low, high, atLeast, Fixed(width, decimals + 1), atLeast, percent);
 }
 

@@ -80,7 +80,7 @@ void BandWindow::CreateFields() {
   BandDefault = new QPushButton(Tr("Standaard"), this);
   BandDefault->setObjectName(QStringLiteral("BandDefault"));
   BandDefault->setToolTip(Tr("De band van 50 % tot 150 % van de analysefrequentie, 201 punten, SWR 2"));
-  BandExport = new QPushButton(Tr("Exporteren\u2026"), this);
+  BandExport = new QPushButton(Tr("Exporteren…"), this);
   BandExport->setObjectName(QStringLiteral("BandExport"));
   for (QPushButton* b : {BandDefault, BandExport}) b->setAutoDefault(false);
   Plot = new BandPlot(this);

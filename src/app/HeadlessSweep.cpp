@@ -27,6 +27,13 @@ class Refusal : public std::runtime_error {
 
 void Warn(const std::string& text) { std::fprintf(stderr, "vorlek: waarschuwing: %s\n", text.c_str()); }
 
+// A message with its places %1, %2 filled in.
+std::string Filled(std::string text, const std::string& first, const std::string& second) {
+  for (const auto& [place, value] : {std::pair{"%1", first}, std::pair{"%2", second}})
+    if (const std::size_t at = text.find(place); at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
 // The schema opened as Open opens it into a design after the reset.
 Design OpenedSchema(const std::string& path) {
   try {
@@ -48,18 +55,19 @@ Band BandOf(const SweepRequest& request, const Design& d) {
   Band band{request.fromMHz.value_or(shown.startMHz), request.toMHz.value_or(shown.stopMHz),
             request.points.value_or(shown.points)};
   if (band.points == 1 ? band.startMHz > band.stopMHz : !(band.startMHz < band.stopMHz))
-    throw Refusal("de band loopt van " + SweepNumber(band.startMHz) + " tot " + SweepNumber(band.stopMHz) +
-                  " MHz: --from moet lager zijn dan --to");
+    throw Refusal(Filled("de band loopt van %1 tot %2 MHz: --from moet lager zijn dan --to",
+                         SweepNumber(band.startMHz), SweepNumber(band.stopMHz)));
   return band;
 }
 
 void WarnAboutGaps(const design::CountedSweep& sweep, int points) {
-  const std::string of = " van de " + std::to_string(points) + " frequenties ";
+  const std::string all = std::to_string(points);
   if (sweep.withoutLoad > 0)
-    Warn(std::to_string(sweep.withoutLoad) + of + "liggen buiten het meetbereik en zijn weggelaten");
+    Warn(Filled("%1 van de %2 frequenties liggen buiten het meetbereik en zijn weggelaten",
+                std::to_string(sweep.withoutLoad), all));
   if (sweep.notComputable > 0)
-    Warn("bij " + std::to_string(sweep.notComputable) + of +
-         "is Z in niet te berekenen; die zijn weggelaten");
+    Warn(Filled("bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten",
+                std::to_string(sweep.notComputable), all));
 }
 
 std::string Written(const SweepRequest& request, const Design& d, const std::vector<BandSample>& samples) {

@@ -48,7 +48,8 @@ std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm
                             const std::string& schemaName) {
   const std::string name = schemaName.empty() ? std::string("ontwerp niet bewaard") : schemaName;
   std::string text = "! " + OneLine(producer) + ": " + OneLine(name) + "\n";
-  text += "# MHZ S RI R " + SweepNumber(znorm) + "\n";
+  // The option line: "#", then the keywords of this file's format.
+  text += "# " + std::string("MHZ S RI R ") + SweepNumber(znorm) + "\n";
   for (const BandSample& s : samples) text += Row({s.freqMHz, s.gamma.real(), s.gamma.imag()}, ' ');
   return text;
 }

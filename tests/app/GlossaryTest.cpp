@@ -71,10 +71,11 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "&Help"},                                                              // the menu bar
+      {"&Bestand", "Bee&ld", "&Help"},                                                    // the menu bar
       {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},                                      // the File menu
       {"&Help", "&About"},                                                                // the Help menu
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
+      {"&Start (MHz):", "S&top (MHz):", "&Punten:", "SWR-&grens:"},                       // the band window
   };
   const QHash<QString, QString> glossary = GlossaryByDutch();
   for (const auto& group : groups) {
