@@ -110,8 +110,8 @@ void OpenAndSave(const std::string& bytes, bool pureTakes) {
   view.chosenFiles = {files.saved};
   try {
     m.BewarenClick();
-  } catch (const EInOutError&) {
-    return;  // too long for the buffer once the kind names are written out
+  } catch (const Exception&) {
+    Require(false, "a design that opened cannot be saved");
   }
   Require(PureReaderTakes(ReadFile(files.saved)), "a saved file does not read again");
 }

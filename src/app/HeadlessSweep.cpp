@@ -10,6 +10,7 @@
 #include "design/BandSweep.h"
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
+#include "files/MeasurementFile.h"
 #include "files/SchemaFile.h"
 #include "files/SweepExport.h"
 #include "platform/Format.h"
@@ -26,6 +27,15 @@ class Refusal : public std::runtime_error {
 };
 
 void Warn(const std::string& text) { std::fprintf(stderr, "vorlek: waarschuwing: %s\n", text.c_str()); }
+
+// A line that says itself that it warns.
+void WarnAsWritten(const std::string& text) {
+  if (text.rfind("Waarschuwing", 0) == 0) {
+    std::fprintf(stderr, "vorlek: %s\n", text.c_str());
+    return;
+  }
+  Warn(text);
+}
 
 // A message with its places %1, %2 filled in.
 std::string Filled(std::string text, const std::string& first, const std::string& second) {
@@ -60,14 +70,12 @@ Band BandOf(const SweepRequest& request, const Design& d) {
   return band;
 }
 
+// The frequencies outside a measured load's range have their line from the
+// measurement already (SweepLoadOfSchema).
 void WarnAboutGaps(const design::CountedSweep& sweep, int points) {
-  const std::string all = std::to_string(points);
-  if (sweep.withoutLoad > 0)
-    Warn(Filled("%1 van de %2 frequenties liggen buiten het meetbereik en zijn weggelaten",
-                std::to_string(sweep.withoutLoad), all));
   if (sweep.notComputable > 0)
     Warn(Filled("bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten",
-                std::to_string(sweep.notComputable), all));
+                std::to_string(sweep.notComputable), std::to_string(points)));
 }
 
 std::string Written(const SweepRequest& request, const Design& d, const std::vector<BandSample>& samples) {
@@ -95,8 +103,11 @@ int Sweep(const SweepRequest& request) {
   if (!(d.znorm > 0))
     throw Refusal("Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop");
   const Band band = BandOf(request, d);
-  const design::CountedSweep sweep = design::SweepDesignCounted(d, band);
+  // The load as the window would have it: the measurement the schema names.
+  const SweepLoad load = SweepLoadOfSchema(d, band);
+  const design::CountedSweep sweep = design::SweepDesignCounted(d, load.load, band);
   const std::string text = Written(request, d, sweep.samples);
+  for (const std::string& warning : load.warnings) WarnAsWritten(warning);
   WarnAboutGaps(sweep, band.points);
   WriteOut(request, text);
   return 0;

@@ -68,8 +68,11 @@ class TForm1 : public QMainWindow, public FormView {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
+  bool Confirm(const std::string& question) override;
   bool ExecuteOpenDialog(std::string& fileName) override;
   bool ExecuteSaveDialog(std::string& fileName) override;
+  bool ExecuteMeasurementDialog(std::string& fileName) override;  // MeasurementMenu.cpp
+  void SetMeasurementActive(bool active) override;                // MeasurementMenu.cpp
 
   // ---- Handlers of the shell ----
   // The close query: CanClose only when the user answers Yes to "Stoppen ?".
@@ -82,6 +85,8 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
+  // Runs one handler under the application's default error handler.
+  void Run(const std::function<void()>& handler);
 
   // ---- Components ----
   PaintBox* SmithPbox = nullptr;
@@ -110,10 +115,13 @@ class TForm1 : public QMainWindow, public FormView {
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
   QMenu* Beeld1 = nullptr;
+  QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
   QAction* Bewaren = nullptr;
+  QAction* MetingOpenen1 = nullptr;
+  QAction* MetingLoslaten1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Afsluiten1 = nullptr;
   QAction* Help2 = nullptr;
@@ -144,8 +152,6 @@ class TForm1 : public QMainWindow, public FormView {
   void WatchRestore(QEvent* event);
   void FitRestoredWindow();
 
-  // Runs one handler under the default error handler.
-  void Run(const std::function<void()>& handler);
   void RequestRepaint();
   void FirstActivation();
   void OpenStartUpFile();
@@ -164,6 +170,7 @@ class TForm1 : public QMainWindow, public FormView {
   QWidget* client_ = nullptr;
   QObject* watchedWindow_ = nullptr;
   std::string openDialogName_;
+  std::string measurementDialogName_;
   std::string startUpFile_;
   std::string openDialogAnswer_;  // given instead of showing the open dialog
   bool activated_ = false;

@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "app/BandController.h"
+#include "app/MatchDialog.h"
+#include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/PaintBox.h"
@@ -119,10 +121,15 @@ void TForm1::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  CreateMeasurementMenuItems(*this, Bestand1, N1);
 
   Beeld1 = menuBar()->addMenu(QStringLiteral("Bee&ld"));
   Beeld1->setObjectName(QStringLiteral("Beeld1"));
   CreateBandMenuItems(*this, Beeld1);
+
+  Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
+  Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
+  CreateMatchMenuItems(*this, Ontwerp1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -45,11 +45,17 @@ void TForm1::LayOutWindow() {
 
 // The window takes the whole available area, its frame included, at one
 // pixel from the area's corner; the client area is what the menu bar leaves.
-// A window that a window manager has maximized over the area already has that
-// size: resizing it would only take it out of the maximized state, whose
-// frame is narrower, and push its edges off the screen.
+// A window that a window manager has maximized (or is about to: it frames the
+// window, and the maximized place may arrive after the first activation on a
+// slow machine) gets that size from it: resizing it would only take it out of
+// the maximized state, whose frame is narrower, and push its edges off the
+// screen.
 void TForm1::LayOutWindowIn(const QRect& available) {
-  if (!(isMaximized() && frameGeometry() == available)) {
+  // Qt's offscreen platform draws a pretend frame of its own; only a real
+  // window system's frame means that a window manager is at work.
+  const bool framedByWindowManager =
+      frameGeometry() != geometry() && QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (!(isMaximized() && (frameGeometry() == available || framedByWindowManager))) {
     const QSize frame = frameGeometry().size() - geometry().size();
     resize((available.size() - frame).expandedTo(QSize(0, 0)));
     move(available.topLeft() + QPoint(1, 1));

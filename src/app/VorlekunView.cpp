@@ -91,6 +91,8 @@ ModalResult TForm1::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgB
   return QtDialogs::MessageDlg(this, text, type, buttons);
 }
 
+bool TForm1::Confirm(const std::string& question) { return QtDialogs::Confirm(this, question); }
+
 // The open dialog starts with the name last chosen in it when it is given none.
 // A file named at start-up answers it without showing it, and the dialog
 // starts there next time.

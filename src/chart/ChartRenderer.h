@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "chart/ChartItems.h"
 #include "chart/Mapping.h"
@@ -9,11 +10,11 @@
 // What the chart shows over its grid. Each item has a drawing function of its
 // own (chart/Overlay.h, chart/ChartItems.h); none of them touches the grid.
 struct ChartOverlay {
-  ChartOverlay() = default;
-  ChartOverlay(const Evaluation* e, ChartItems chosen = {}) : evaluation(e), items(chosen) {}  // NOLINT
-
   const Evaluation* evaluation = nullptr;  // paths and node markers
-  ChartItems items;                        // drawn under the paths; none unless chosen
+  // The measured load's locus over the band, under the paths; drawn while
+  // the band's locus is shown (design::MeasuredLocus).
+  const std::vector<GammaPoint>* measuredLocus = nullptr;
+  ChartItems items = {};  // the items of the menu "Beeld", under both; none unless chosen
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

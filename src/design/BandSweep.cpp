@@ -1,10 +1,9 @@
 #include "design/BandSweep.h"
 
+#include "design/MeasurementEdit.h"
 #include "rf/Evaluate.h"
 
 namespace design {
-
-LoadImpedance LoadOf(const Design& d) { return ConstantLoad({d.loadRe, d.loadIm}); }
 
 namespace {
 
@@ -25,8 +24,7 @@ std::vector<BandSample> SweepDesign(const Design& d, const Band& band) {
   return SamplesOf(band, SweptAsShown(d, LoadOf(d), band), d.znorm);
 }
 
-CountedSweep SweepDesignCounted(const Design& d, const Band& band) {
-  const LoadImpedance load = LoadOf(d);
+CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band) {
   const auto zin = SweptAsShown(d, load, band);
   CountedSweep result{SamplesOf(band, zin, d.znorm), 0, 0};
   for (std::size_t i = 0; i < zin.size(); ++i)
@@ -45,6 +43,13 @@ std::optional<BandSample> AnalysisSample(const Design& d) {
 
 Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit) {
   return FindBandwidth(SweepDesign(d, band), AnalysisSample(d), swrLimit);
+}
+
+std::optional<double> BandwidthMHzAtItsLimit(const Design& d) {
+  const double limit = d.band ? d.band->swrLimit : kDefaultSwrLimit;
+  const Bandwidth found = BandwidthOf(d, BandOrDefault(d), limit);
+  if (found.state != Bandwidth::State::kFound) return std::nullopt;
+  return found.WidthMHz();
 }
 
 Band BandOrDefault(const Design& d) {

@@ -10,22 +10,19 @@
 // export and the headless sweep compute, all in the same way.
 namespace design {
 
-// The design's load as a function of frequency: the typed load at every
-// frequency. A load that varies with frequency (a measurement) plugs in here,
-// and every user of the band follows.
-LoadImpedance LoadOf(const Design& d);
-
-// The samples of the design over the band against its Z n: the frequencies
-// without a load, a Z_in or a Gamma are left out.
+// The samples of the design over the band against its Z n, with the load it
+// has (design::LoadOf: a measured load only where it was measured): the
+// frequencies without a load, a Z_in or a Gamma are left out.
 std::vector<BandSample> SweepDesign(const Design& d, const Band& band);
 
-// A sweep with a count of the frequencies it left out, for a report.
+// A sweep with a given load, as a schema opened without a window has it
+// (files/MeasurementFile.h), with a count of the frequencies it left out.
 struct CountedSweep {
   std::vector<BandSample> samples;
   int withoutLoad = 0;    // no load there: outside the range of a measured load
   int notComputable = 0;  // no Z_in (a stored value overflowed) or no Gamma
 };
-CountedSweep SweepDesignCounted(const Design& d, const Band& band);
+CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band);
 
 // The sample at the analysis frequency, none where there is none.
 std::optional<BandSample> AnalysisSample(const Design& d);
@@ -33,6 +30,12 @@ std::optional<BandSample> AnalysisSample(const Design& d);
 // The bandwidth of the design at the SWR limit over the band, around its
 // analysis frequency.
 Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit);
+
+// The bandwidth in MHz that the matching dialog lists for a design: over the
+// band the band window shows for it, at its SWR limit; a range that reaches
+// the band's edge counts as far as the band goes. None where the bandwidth
+// is not found.
+std::optional<double> BandwidthMHzAtItsLimit(const Design& d);
 
 // The band the design holds, or else 50 % to 150 % of its analysis
 // frequency with 201 points.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/BandSetting.h"
+#include "design/Measurement.h"
 #include "platform/Real.h"
 #include "rf/Element.h"
 
@@ -22,6 +23,9 @@ struct Design {
   std::array<std::string, 3> elementTexts;  // value texts of positions 1..3
   Real loadRe, loadIm;                      // ohm
   std::string loadReText, loadImText;
+  // The measured load that stands in for the typed one while it is active;
+  // row 4 keeps the typed load's text meanwhile (design/MeasurementEdit.h).
+  Measurement measurement;
   // The line-impedance text, one for every line position: offered when a line
   // is entered, parsed into the line impedance of the position converted.
   std::string lineZ0Text;

@@ -2,6 +2,7 @@
 
 #include "design/Decimals.h"
 #include "design/KindLabels.h"
+#include "design/MeasurementEdit.h"
 #include "platform/Format.h"
 
 namespace design {
@@ -29,7 +30,14 @@ Evaluation EvaluateDesign(const Design& d) {
     failed.failure = std::current_exception();
     return failed;
   }
-  return Evaluate(d.ladder, {d.loadRe, d.loadIm}, omega, d.foOmega, d.znorm);
+  const auto load = LoadImpedanceAt(d, d.freqMHz * 1e6);
+  if (!load) {
+    Evaluation outside;
+    outside.omega = omega;
+    outside.loadKnown = false;
+    return outside;
+  }
+  return Evaluate(d.ladder, *load, omega, d.foOmega, d.znorm);
 }
 
 bool HasPendingEntry(const Design& d) {

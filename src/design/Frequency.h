@@ -7,8 +7,10 @@ namespace design {
 // The frequency bar at `percent` of Fo: the analysis frequency and its text.
 Edit SweepTo(const Design& d, int percent);
 
-// The design's ladder and load evaluated at its analysis frequency; a
-// frequency too large to hold as a real fails the evaluation before anything.
+// The design's ladder and load (the measured one while it is active)
+// evaluated at its analysis frequency; a frequency too large to hold as a
+// real fails the evaluation before anything, one outside the measured range
+// gives an evaluation without a load.
 Evaluation EvaluateDesign(const Design& d);
 
 // True while a row still shows only its kind's name, as a kind change leaves

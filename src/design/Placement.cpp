@@ -153,6 +153,8 @@ Edit PlaceElement(const Design& d, int k, const Evaluation& e, const design::Cha
 namespace design {
 
 Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor) {
+  // Outside the range of a measured load there is no node to start from.
+  if (!evaluation.loadKnown) return Edit(d);
   if (d.selectedRow == 4) return cursor.inChart ? PlaceLoad(d, cursor) : Edit(d);
   if (d.selectedRow >= 1 && d.selectedRow <= 3) return PlaceElement(d, d.selectedRow, evaluation, cursor);
   return Edit(d);

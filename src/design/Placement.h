@@ -21,7 +21,8 @@ struct ChartCursor {
 // frequency of `evaluation`, which must be the design's own and complete. The
 // value travels as text, exactly as if it had been typed. A value that would
 // have to be negative is refused with a warning naming the kind to use; one
-// with no finite or storable result changes nothing.
+// with no finite or storable result changes nothing, and so does any click
+// while the evaluation has no load (outside a measurement's range).
 Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor);
 
 }  // namespace design

@@ -33,12 +33,30 @@ bool TryConvertPosition(Design& d, int position) {
   }
 }
 
+// The texts position 1..4 is converted from, in the order the retry turns them.
+std::vector<std::string*> TextsOf(Design& d, int position) {
+  std::vector<std::string*> texts;
+  if (position == 4) texts.push_back(&d.loadImText);
+  if (d.IsLine(position)) texts.push_back(&d.lineZ0Text);
+  texts.push_back(&d.ValueText(position));
+  return texts;
+}
+
 // The decimal-point retry rewrites only the texts this position is converted
 // from, so that a mistyped element cannot spoil a valid load or line text.
-void ReplaceFirstPoints(Design& d, int position) {
-  if (position == 4) ReplaceFirstPoint(d.loadImText);
-  if (d.IsLine(position)) ReplaceFirstPoint(d.lineZ0Text);
-  ReplaceFirstPoint(d.ValueText(position));
+// It stands only if it converts: otherwise the texts go back as they were,
+// for a valid "25.5" beside a mistyped "-5o" must not become "25,5", which
+// this system refuses.
+bool RetryWithComma(Design& d, int position) {
+  const std::vector<std::string*> texts = TextsOf(d, position);
+  std::vector<std::string> before;
+  for (std::string* text : texts) {
+    before.push_back(*text);
+    ReplaceFirstPoint(*text);
+  }
+  if (TryConvertPosition(d, position)) return true;
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = before[i];
+  return false;
 }
 
 // The row shows the texts, not the numbers; only the load's sign comes from
@@ -57,7 +75,8 @@ void WriteRow(Design& d, int position) {
 }
 
 // One number of a button: the answer, the conversion with its decimal-point
-// retry, and the message when the text still is no number. The text stays.
+// retry, and the message when the text still is no number. The text stays as
+// typed; the retry's comma only when it converts.
 std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
                                        const std::string& message) {
   text = ShortText(answer);
@@ -66,9 +85,11 @@ std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const st
     return std::nullopt;
   } catch (const EConvertError&) {
   }
-  ReplaceFirstPoint(text);
+  std::string withComma = text;
+  ReplaceFirstPoint(withComma);
   try {
-    target = StorableNumber(text);
+    target = StorableNumber(withComma);
+    text = withComma;
     return std::nullopt;
   } catch (const EConvertError&) {
     return Notice{message};
@@ -135,10 +156,7 @@ std::optional<Notice> ParseElementText(Design& d, int position) {
   if (d.IsLine(position)) d.lineZ0Text = ShortText(d.lineZ0Text);
 
   std::optional<Notice> notice;
-  if (!TryConvertPosition(d, position)) {
-    ReplaceFirstPoints(d, position);
-    if (!TryConvertPosition(d, position)) notice = Notice{kElementMessage};
-  }
+  if (!TryConvertPosition(d, position) && !RetryWithComma(d, position)) notice = Notice{kElementMessage};
   WriteRow(d, position);
   return notice;
 }

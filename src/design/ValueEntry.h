@@ -20,7 +20,8 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
 
 // Converts the texts of position 1..4 into its values, with one retry that
 // turns the first "." of each text the position reads into ","; a text that
-// still is no number gives the message and keeps the numbers not converted.
+// still is no number gives the message, keeps the numbers not converted and
+// puts the texts back as they were before the retry.
 // Rebuilds the position's row (a position without element keeps its row).
 std::optional<Notice> ParseElementText(Design& d, int position);
 

@@ -1,16 +1,61 @@
 #include "files/DesignFile.h"
 
+#include <cmath>
+
+#include "design/Texts.h"
 #include "design/ValueEntry.h"
 #include "files/BandLines.h"
+#include "files/MeasurementFile.h"
 #include "platform/Format.h"
+#include "platform/RealMath.h"
+
+namespace {
+
+// MHz -> rad/s, as Open counts Fo.
+constexpr double kOmegaPerMHz = kTwoPi * 1e6;
+
+// True when Open takes the text with this conversion.
+bool Takes(Real (*convert)(const std::string&), const std::string& text) {
+  try {
+    convert(text);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+// A field as Save writes it: its text when Open takes it as a number, else
+// the number the program computes with. A refused text (a word, a number too
+// large, the other separator) would make the whole file refused.
+std::string NumberLine(const std::string& text, double number) {
+  return Takes(NumberFromLine, text) ? text : FloatToStr(number);
+}
+
+// Fo in MHz as a line Open takes. Rounded to 15 digits, a Fo a hair below the
+// top of the real range could give an angular frequency above it; a hair less
+// Fo does not.
+std::string FoLineOf(double foOmega) {
+  const std::string text = FloatToStr(foOmega / kOmegaPerMHz);
+  if (Takes(OmegaFromLine, text)) return text;
+  return FloatToStr(std::copysign(Real::kMax / kOmegaPerMHz * (1 - 1e-14), foOmega));
+}
+
+// The Fo line: empty as long as Open can count Fo from the frequency line.
+std::string FoLine(const Design& d, const std::string& freqLine) {
+  if (d.foText.empty() && Takes(OmegaFromLine, freqLine)) return d.foText;
+  if (!d.foText.empty() && Takes(OmegaFromLine, d.foText)) return d.foText;
+  return FoLineOf(d.foOmega);
+}
+
+}  // namespace
 
 SchemaTexts SchemaTextsOf(const Design& d) {
   SchemaTexts t;
-  t.freqText = d.freqText;
+  t.freqText = NumberLine(d.freqText, d.freqMHz);
   t.zLoadReText = d.loadReText;
   t.zLoadImText = d.loadImText;
-  t.znormText = d.znormText;
-  t.foText = d.foText;
+  t.znormText = NumberLine(d.znormText, d.znorm);
+  t.foText = FoLine(d, t.freqText);
   for (int p = 1; p <= 3; ++p) {
     t.kinds[p] = d.Kind(p);
     t.valueTexts[p] = d.ValueText(p);
@@ -22,6 +67,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
 Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
+  WriteMeasurementLines(next.fileLines, d, d.fileName);
   WriteBandLines(next.fileLines, d.band);
   return next;
 }
@@ -34,13 +80,15 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
   next.fileName = path;
   next.fileLines = std::move(lines);
   next.caption = "Vorlek " + path;
-  next.freqText = t.freqText;
+  // Stored texts hold 255 characters, so that the lines Save writes always
+  // fit a file; the numbers are those of the whole lines.
+  next.freqText = ShortText(t.freqText);
   next.freqMHz = data.freqMHz;
   next.loadReText = t.zLoadReText;
   next.loadImText = t.zLoadImText;
-  next.znormText = t.znormText;
+  next.znormText = ShortText(t.znormText);
   next.znorm = data.znorm;
-  next.foText = t.foText;
+  next.foText = ShortText(t.foText);
   edit.recentreSweep = true;
   next.foOmega = data.foOmega;
   auto keep = [&edit](std::optional<Notice> notice) {

@@ -8,10 +8,15 @@
 // A design and its schema file: the texts Save writes, and the design an
 // opened file gives. Both work on copies; nothing here reads or writes files.
 
-// The texts of the design as the file holds them.
+// The texts of the design as the file holds them. The frequency, Z norm and
+// Fo lines are always ones Open takes: a field's text when it is such a
+// number, else the number the program computes with (general format, the
+// system's separator); Fo stays empty while it is empty and Open can count it
+// from the frequency.
 SchemaTexts SchemaTextsOf(const Design& d);
 
-// The design after Save has written its own lines into the file buffer.
+// The design after Save has written its own lines into the file buffer, the
+// measurement's lines 11 and 12 among them (files/MeasurementFile.h).
 Design WithSchemaWritten(const Design& d);
 
 // The design as an opened, checked file makes it from `d`: its name, buffer

@@ -66,18 +66,24 @@ std::string BytesFromBuffer(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+Real NumberFromLine(const std::string& text) { return StrToFloat(text); }
+
+Real OmegaFromLine(const std::string& text) { return NumberFromLine(text) * kTwoPi * 1e6; }
+
 SchemaData ReadSchema(const std::vector<std::string>& lines) {
   SchemaData d;
   SchemaTexts& t = d.texts;
   t.freqText = LineOf(lines, kLineFreq);
-  d.freqMHz = StrToFloat(t.freqText);
-  d.foOmega = d.freqMHz * kTwoPi * 1e6;
+  t.foText = LineOf(lines, kLineFo);
+  d.freqMHz = NumberFromLine(t.freqText);
+  // A Fo of its own makes the frequency's angular frequency irrelevant: a
+  // frequency too high to give one still opens beside it.
+  if (t.foText.empty()) d.foOmega = OmegaFromLine(t.freqText);
   t.zLoadReText = LineOf(lines, kLineZLoadRe);
   t.zLoadImText = LineOf(lines, kLineZLoadIm);
   t.znormText = LineOf(lines, kLineZnorm);
-  d.znorm = StrToFloat(t.znormText);
-  t.foText = LineOf(lines, kLineFo);
-  if (!t.foText.empty()) d.foOmega = StrToFloat(t.foText) * kTwoPi * 1e6;
+  d.znorm = NumberFromLine(t.znormText);
+  if (!t.foText.empty()) d.foOmega = OmegaFromLine(t.foText);
   for (int p = 1; p <= 3; ++p) {
     t.kinds[p] = ReadKind(lines, KindLine(p));
     t.valueTexts[p] = LineOf(lines, ValueLine(p));

@@ -64,11 +64,19 @@ std::vector<std::string> BufferFromBytes(const std::string& bytes);
 // 32K") when they would not fit the buffer on reading.
 std::string BytesFromBuffer(const std::vector<std::string>& lines);
 
+// The numbers Open takes from the fixed lines, with the system's separator and
+// no retry: the frequency or Z norm as a stored real, and the angular
+// frequency 2 pi f 10^6 of a frequency or Fo line. A text that is no number
+// raises EConvertError, one beyond the real range EOverflow.
+Real NumberFromLine(const std::string& text);
+Real OmegaFromLine(const std::string& text);
+
 // Reads the fixed lines and checks all of them before anything is used:
 // frequency, reference impedance and a non-empty Fo must be numbers, each
 // kind a decimal integer 1..8. A bad text raises EConvertError with the
 // platform's message naming it; a number out of the real range raises the
-// platform's overflow error.
+// platform's overflow error. Fo is counted from the frequency only when the
+// Fo line is empty.
 SchemaData ReadSchema(const std::vector<std::string>& lines);
 
 // Writes the lines Save owns into the buffer, padded to at least 42 lines;

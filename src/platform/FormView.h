@@ -59,7 +59,15 @@ class FormView {
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                const std::string& defaultText) = 0;
   virtual ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
+  // A question with the buttons "Ja" and "Nee", No the default; true on Yes.
+  virtual bool Confirm(const std::string& question) = 0;
   // File dialogs; fileName holds the initial name and receives the chosen path.
   virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
   virtual bool ExecuteSaveDialog(std::string& fileName) = 0;
+  // The dialog that chooses a measurement (a Touchstone file) for the load.
+  virtual bool ExecuteMeasurementDialog(std::string& fileName) = 0;
+
+  // The menu items that take up and let go a measurement follow whether one
+  // is active.
+  virtual void SetMeasurementActive(bool active) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "design/MeasurementEdit.h"
 #include "schematic/TileStrip.h"
 
 namespace {
@@ -31,7 +32,9 @@ void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
 }
 
 void Presenter::ShowDesign() {
-  for (int p = 1; p <= 4; ++p) view_.SetText(RowField(p), design_.Row(p));
+  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design_.Row(p));
+  view_.SetText(Field::Edit4, design::LoadRowShown(design_));
+  view_.SetMeasurementActive(design_.measurement.Active());
   view_.SetText(Field::FreqText, design_.freqText);
   view_.SetText(Field::ZnEdit, design_.znormText);
   view_.SetText(Field::FoEdit, design_.foText);

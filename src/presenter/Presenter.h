@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/FormView.h"
 #include "presenter/ChartChoice.h"
 #include "rf/Evaluate.h"
+#include "rf/LMatch.h"
+#include "rf/Sweep.h"
 
 // The main window's logic, between its events and the design. Each handler
 // reads its event, lets the design's editing functions compute the change,
@@ -48,6 +51,8 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
+    kMeasurement,
+    kMatch,
     kBand,
     kOther
   };
@@ -103,9 +108,24 @@ class Presenter {
   // it is evaluated: views that follow the design (the band window) hang here.
   // A listener must not throw.
   void AddCommitListener(std::function<void()> listener);
-  // The chart items every evaluation draws from now on.
-  void SetChartChoice(const ChartChoice& choice) { chartChoice_ = choice; }
+  // The chart items every evaluation draws from now on; the locus of a
+  // measured load follows the band's locus.
+  void SetChartChoice(const ChartChoice& choice) {
+    chartChoice_ = choice;
+    locusBand_ = choice.locusBand;
+  }
   const ChartChoice& Choice() const { return chartChoice_; }
+  // ---- The measured load ----
+  // "Belasting uit meting...": a Touchstone file chosen in its dialog becomes
+  // the load; a refused one is reported and changes nothing.
+  void MetingOpenen1Click();
+  // "Meting loslaten": back to the typed load.
+  void MetingLoslaten1Click();
+  // The band over which the chart draws the measured load's locus, as the
+  // band view's locus on the chart asks; none draws no locus.
+  void ShowMeasuredLocusOver(std::optional<Band> band);
+  // ---- Automatic matching: the chosen L-network into positions 1 and 2 ----
+  void ApplyMatchingNetwork(const MatchSolution& solution);
 
  private:
   // The design with the selection the window has now: the row with the focus.
@@ -124,12 +144,18 @@ class Presenter {
   void NotifyCommit();
   // What the chart draws for the evaluation: its paths and the chosen items.
   ChartOverlay OverlayOfEvaluation();
+  // Asks whether to let go of the active measurement for what the question
+  // names; true on Yes.
+  bool ConfirmLetGo(const std::string& question);
+  void ShowOutsideMeasuredRange();
 
   FormView& view_;
   Design design_;
   Change lastChange_ = Change::kOther;
   Evaluation evaluation_;
   ChartRenderer renderer_;
+  std::optional<Band> locusBand_;
+  std::vector<GammaPoint> measuredLocus_;
   // Nothing is drawn before the first reset has set the design up.
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.

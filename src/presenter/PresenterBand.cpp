@@ -1,6 +1,7 @@
 // The views that follow every commit, and the chart items of the menu "Beeld".
 
 #include "design/BandSweep.h"
+#include "design/MeasurementEdit.h"
 #include "presenter/Presenter.h"
 
 void Presenter::AddCommitListener(std::function<void()> listener) {
@@ -12,7 +13,8 @@ void Presenter::NotifyCommit() {
 }
 
 ChartOverlay Presenter::OverlayOfEvaluation() {
-  ChartOverlay overlay(&evaluation_);
+  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
+  ChartOverlay overlay{&evaluation_, &measuredLocus_};
   overlay.items.admittanceGrid = chartChoice_.admittanceGrid;
   overlay.items.swrCircle = chartChoice_.swrCircle;
   overlay.items.qArcs = chartChoice_.qArcs;

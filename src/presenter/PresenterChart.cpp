@@ -1,6 +1,8 @@
 // The chart under the mouse: the readout of a move and the placement of a click.
 
 #include "chart/MouseReadout.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 
 void Presenter::SmithPboxMouseMove(int X, int Y) {
@@ -18,11 +20,16 @@ void Presenter::SmithPboxMouseMove(int X, int Y) {
 
 // The clicked impedance is the one the last mouse move found. The evaluation
 // before the placement brings the node impedances up to date; the one after
-// it draws the new path.
+// it draws the new path. A click that would place the load over an active
+// measurement asks first to let the measurement go.
 void Presenter::SmithPboxMouseDown(MouseButton, int, int) {
   EvaluateNetwork();
-  const Design d = WithSelectionShown();
+  Design d = WithSelectionShown();
   if (d.selectedRow >= 1 && d.selectedRow <= 3) mouse.placePos = d.selectedRow;
+  if (d.selectedRow == 4 && d.measurement.Active() && evaluation_.loadKnown && mouse.cursor.inChart) {
+    if (!ConfirmLetGo(measurement_text::LeaveToPlaceQuestion(d.measurement.name))) return;
+    d = design::WithoutMeasurement(d);
+  }
   Apply(design::PlaceByClick(d, evaluation_, mouse.cursor), Change::kPlacement, Shown::kNotYet);
   EvaluateNetwork();
 }

@@ -3,6 +3,8 @@
 
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
+#include "files/MeasurementFile.h"
+#include "files/SchemaFit.h"
 #include "presenter/Presenter.h"
 
 void Presenter::BewarenClick() {
@@ -13,8 +15,14 @@ void Presenter::BewarenClick() {
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;
-  WriteFileAtomically(chosen, BytesFromBuffer(saved.fileLines));
+  WriteMeasurementLines(saved.fileLines, saved, chosen);
+  // The buffer becomes what the file holds: what did not fit is said once.
+  FittedLines fitted = FitToFile(std::move(saved.fileLines));
+  WriteFileAtomically(chosen, JoinLines(fitted.lines));
+  saved.fileLines = std::move(fitted.lines);
   CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
+  if (const std::string leftOut = LeftOutMessage(fitted); !leftOut.empty())
+    ShowNotices({{leftOut, MsgDlgType::mtWarning}});
 }
 
 void Presenter::Openen1Click() {
@@ -24,9 +32,11 @@ void Presenter::Openen1Click() {
   EvaluateNetwork();
 }
 
-// Reads and checks the whole file before the design takes any of it.
+// Reads and checks the whole file before the design takes any of it; the
+// measurement it names comes last, and without it the typed load.
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
-  Apply(OpenedDesign(WithSelectionShown(), path, std::move(lines), data), Change::kOpen, Shown::kNotYet);
+  Apply(WithMeasurementOfSchema(OpenedDesign(WithSelectionShown(), path, std::move(lines), data)),
+        Change::kOpen, Shown::kNotYet);
 }

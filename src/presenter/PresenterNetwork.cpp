@@ -1,6 +1,8 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
 #include "design/Frequency.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
 
@@ -33,32 +35,44 @@ void Presenter::FormPaint() {
 
 void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 
-// The chart first, then the SWR of the last node marked; an evaluation that
-// failed stops there with its error, as the readouts of Z_in cannot be made.
+// The chart first (the paths and markers computed so far), then the readouts.
+// An evaluation that failed has no Z_in and no SWR of the input: the readouts
+// say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_);
   renderer_.Show(view_.ChartCanvas(), OverlayOfEvaluation());
+  if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
+  if (evaluation_.failure) {
+    for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
+    evaluation_.ThrowIfFailed();
+  }
   if (const NodeMark* last = evaluation_.LastMark()) view_.SetText(Field::SWRedit, SwrText(*last));
-  evaluation_.ThrowIfFailed();
   ShowReadouts();
 }
 
 // Each readout field is written once with its final text; a readout too large
-// for a stored real raises its error after the ones before it are written.
+// for a stored real raises its error after the fields are written, the ones
+// it left without a value saying so.
 void Presenter::ShowReadouts() {
   const std::complex<double> input = RoundedForReadout(*evaluation_.Node(3));
-  std::string series = SeriesReadout(input, evaluation_.omega);
-  std::string parallel;
+  std::string series, parallel;
   try {
+    series = SeriesReadout(input, evaluation_.omega);
     parallel = ParallelReadout(input, evaluation_.omega);
   } catch (...) {
-    view_.SetText(Field::Edit5, series);
+    view_.SetText(Field::Edit5, series.empty() ? kCannotCompute : series);
+    view_.SetText(Field::Edit6, kCannotCompute);
     throw;
   }
   // A row that shows only its kind's name has no value entered yet.
   if (design::HasPendingEntry(design_)) series = parallel = kCannotCompute;
   view_.SetText(Field::Edit5, series);
   view_.SetText(Field::Edit6, parallel);
+}
+
+void Presenter::ShowOutsideMeasuredRange() {
+  for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
+    view_.SetText(readout, measurement_text::kOutsideRange);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {

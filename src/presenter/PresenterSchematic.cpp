@@ -2,6 +2,8 @@
 // the Z n and frequency buttons.
 
 #include "design/KindSelection.h"
+#include "design/MeasurementEdit.h"
+#include "design/MeasurementTexts.h"
 #include "design/ValueEntry.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
@@ -65,10 +67,16 @@ void Presenter::EditKeyPress(Field Sender, char key) {
 void Presenter::ZlBoxClick() { EnterElementValue(Box::ZlBox); }
 
 // The questions in their order, each answered before the next is asked; a
-// cancelled box answers with its default.
+// cancelled box answers with its default. A typed load replaces an active
+// measurement only when the user lets it go first.
 void Presenter::EnterElementValue(Box Sender) {
   const int position = PositionOfBox(Sender);
-  const Design d = WithSelectionShown();
+  Design d = WithSelectionShown();
+  if (position == 4 && d.measurement.Active()) {
+    // No: the readouts the press on the box cleared come back, nothing else changes.
+    if (!ConfirmLetGo(measurement_text::LeaveToTypeQuestion(d.measurement.name))) return EvaluateNetwork();
+    d = design::WithoutMeasurement(d);
+  }
   const std::vector<Prompt> prompts = design::ValuePrompts(d, position);
   if (prompts.empty()) {
     EvaluateNetwork();

@@ -41,6 +41,9 @@ struct ElementStep {
 
 struct Evaluation {
   double omega = 0;  // rad/s, the analysis frequency it was computed at
+  // False when the load has no value at this frequency (outside the range of
+  // a measured load): nothing was evaluated, nothing is drawn.
+  bool loadKnown = true;
   std::complex<double> load;
   std::optional<NodeMark> loadMark;
   // The positions the evaluation reached, 1..3 in order.

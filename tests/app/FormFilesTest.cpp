@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <cctype>
 #include <iterator>
 #include <vector>
 
@@ -74,6 +75,16 @@ class FormFiles : public FormFixture {
   void Open(const QString& path) {
     answer.Choose(path);
     Menu("Openen1");
+  }
+  // Opens a copy of the file's bytes with one line replaced, its message
+  // answered with OK; returns the copy's path.
+  QString OpenWithLine(const QByteArray& bytes, const char* name, int line, const char* text) {
+    const QString path = Path(QString::fromLatin1(name));
+    WriteAll(path, WithLine(bytes, line, text));
+    answer.ClearSeen();
+    answer.Choose(path).Press(QMessageBox::Ok);
+    Menu("Openen1");
+    return path;
   }
 
   // The row's value typed into the input boxes that Enter on the row opens.
@@ -230,18 +241,47 @@ TEST_F(FormFiles, RefusedFileChangesNothing) {
   BuildOtherDesign();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = Path(QString::fromLatin1(c.name));
-    WriteAll(path, WithLine(good, c.line, c.text));
     const WindowState before = State();
-    answer.ClearSeen();
-    answer.Choose(path).Press(QMessageBox::Ok);
-    Menu("Openen1");
+    OpenWithLine(good, c.name, c.line, c.text);
     ASSERT_EQ(answer.Seen().size(), 2u);
     EXPECT_EQ(Text(answer.Last().text), c.message);
     EXPECT_EQ(answer.Last().icon, QMessageBox::Critical);
     const WindowState after = State();
     ExpectSameDesign(after, before);
     EXPECT_EQ(Text(after.caption), Text(before.caption));
+  }
+}
+
+// A design whose evaluation fails opens, the failure is reported once, and
+// the readouts of Z in and the SWR show no number of the design before.
+TEST_F(FormFiles, AFailedEvaluationLeavesNoReadoutOfTheDesignBefore) {
+  BuildDesign();
+  Save(Path("goed.EPN"));
+  const QByteArray good = ReadAll(Path("goed.EPN"));
+  const struct {
+    const char* name;
+    int line;
+    const char* text;
+  } cases[] = {
+      {"frequentie-0.EPN", 2, "0"},       // the capacitor's reactance at 0 MHz
+      {"fo-0.EPN", 10, "0"},              // a line counted in wavelengths at 0 MHz
+      {"belasting-1e38.EPN", 4, "1e38"},  // a load at the top of the real range
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(Path("goed.EPN"));
+    for (const char* readout : {"Edit5", "Edit6", "SWRedit"})
+      ASSERT_TRUE(std::isdigit(Row(readout)[0])) << "the good design's " << readout << ": " << Row(readout);
+    const QString path = OpenWithLine(good, c.name, c.line, c.text);
+    ASSERT_EQ(answer.Seen().size(), 2u);
+    EXPECT_EQ(Text(answer.Last().text), "Floating point overflow.");
+    EXPECT_EQ(Text(form->windowTitle()), Text("Vorlek " + path));
+    for (const char* readout : {"Edit5", "Edit6", "SWRedit"})
+      EXPECT_EQ(Row(readout), "Kan niet berekend worden") << readout;
+    // The repaints that follow report nothing more.
+    form->update();
+    Settle();
+    EXPECT_EQ(answer.Seen().size(), 2u);
   }
 }
 

@@ -374,8 +374,8 @@ TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
   }
 }
 
-// With the decimal comma a typed point is taken as the comma, once; the texts
-// keep the comma.
+// With the decimal comma a typed point is taken as the comma, once; a text
+// taken keeps the comma, one refused all the same keeps what was typed.
 TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   DecimalSeparator = ',';
   Press("PaintBox1", Qt::LeftButton);
@@ -389,7 +389,7 @@ TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   Key("Edit1", Qt::Key_Return);
   Settle();
   EXPECT_EQ(Text(answer.Last().text), "Dit is geen juiste waarde voor dit element");
-  EXPECT_EQ(Row("Edit1"), " Serie condensator 1,2.3 pF");
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 1.2.3 pF");
 
   answer.Type("37.5");
   QTest::mouseClick(Get<QPushButton>("ZnButton"), Qt::LeftButton);

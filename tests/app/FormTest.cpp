@@ -191,10 +191,11 @@ TEST_F(FreshForm, FontsAtTheirPixelSizes) {
 
 TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   const QList<QAction*> menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(Text(menus[0]->text()), "&Bestand");
   EXPECT_EQ(Text(menus[1]->text()), "Bee&ld");  // its items: BandWindowTest
-  EXPECT_EQ(Text(menus[2]->text()), "&Help");
+  EXPECT_EQ(Text(menus[2]->text()), "&Ontwerp");
+  EXPECT_EQ(Text(menus[3]->text()), "&Help");
   const struct {
     const char* name;
     const char* caption;
@@ -202,16 +203,24 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   } bestand[] = {{"Nieuw1", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N)},
                  {"Openen1", "&Openen", QKeySequence(Qt::CTRL | Qt::Key_O)},
                  {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"MetingScheiding", "", QKeySequence()},
+                 {"MetingOpenen1", "Belasting uit &meting…", QKeySequence()},
+                 {"MetingLoslaten1", "Meting &loslaten", QKeySequence()},
                  {"N1", "", QKeySequence()},
                  {"Afsluiten1", "&Stoppen", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
   const QList<QAction*> items = child<QMenu>(&form, "Bestand1")->actions();
-  ASSERT_EQ(items.size(), 5);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(items.size(), std::size(bestand));
+  for (std::size_t i = 0; i < std::size(bestand); ++i) {
     EXPECT_EQ(Text(items[i]->objectName()), bestand[i].name);
     EXPECT_EQ(Text(items[i]->text()), bestand[i].caption);
     EXPECT_EQ(items[i]->shortcut(), bestand[i].shortcut) << bestand[i].name;
-    EXPECT_EQ(items[i]->isSeparator(), i == 3);
+    EXPECT_EQ(items[i]->isSeparator(), *bestand[i].caption == 0) << bestand[i].name;
   }
+  const QList<QAction*> ontwerp = child<QMenu>(&form, "Ontwerp1")->actions();
+  ASSERT_EQ(ontwerp.size(), 1);
+  EXPECT_EQ(ontwerp[0], child<QAction>(&form, "Aanpassen1"));
+  EXPECT_EQ(Text(ontwerp[0]->text()), "&Aanpassen…");
+  EXPECT_EQ(ontwerp[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
   const QList<QAction*> help = child<QMenu>(&form, "Help1")->actions();
   ASSERT_EQ(help.size(), 2);
   EXPECT_EQ(help[0], child<QAction>(&form, "Help2"));

@@ -71,9 +71,12 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "Bee&ld", "&Help"},                                                    // the menu bar
-      {"&Nieuw", "&Openen", "&Bewaren", "&Stoppen"},                                      // the File menu
-      {"&Help", "&About"},                                                                // the Help menu
+      {"&Bestand", "Bee&ld", "&Ontwerp", "&Help"},  // the menu bar
+      {"&Nieuw", "&Openen", "&Bewaren", "Belasting uit &meting…", "Meting &loslaten",
+       "&Stoppen"},                     // the File menu
+      {"&Ja", "&Nee"},                  // the question box
+      {"&Help", "&About"},              // the Help menu
+      {"&Toepassen", "&Annuleren"},     // the matching dialog
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
       {"&Start (MHz):", "S&top (MHz):", "&Punten:", "SWR-&grens:"},                       // the band window
   };
@@ -81,7 +84,7 @@ TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   for (const auto& group : groups) {
     QSet<QChar> dutchKeys, englishKeys;
     for (const char* caption : group) {
-      const QString dutch = QString::fromLatin1(caption);
+      const QString dutch = QString::fromUtf8(caption);
       ASSERT_TRUE(glossary.contains(dutch)) << "the glossary lacks " << caption;
       const QChar english = Accelerator(glossary.value(dutch));
       ASSERT_FALSE(english.isNull()) << "no accelerator in the English of " << caption;

@@ -1,4 +1,5 @@
-// The menus and file commands from the keyboard, wherever the focus is.
+// The menus, the file commands and the matching from the keyboard, wherever
+// the focus is.
 #include <QAction>
 #include <QMenu>
 
@@ -26,6 +27,7 @@ TEST_F(Keyboard, FileCommandsOnTheirKeys) {
       {Qt::Key_O, "QFileDialog", QFileDialog::AcceptOpen, ""},
       {Qt::Key_S, "QFileDialog", QFileDialog::AcceptSave, ""},
       {Qt::Key_Q, "QMessageBox", QFileDialog::AcceptOpen, "Stoppen ?"},
+      {Qt::Key_M, "MatchDialog", QFileDialog::AcceptOpen, ""},
   };
   for (const char* place : kFocusPlaces) {
     for (const auto& row : rows) {
@@ -75,7 +77,7 @@ TEST_F(Keyboard, AltOpensTheMenus) {
   const struct {
     int key;
     const char* menu;
-  } rows[] = {{Qt::Key_B, "Bestand1"}, {Qt::Key_H, "Help1"}};
+  } rows[] = {{Qt::Key_B, "Bestand1"}, {Qt::Key_O, "Ontwerp1"}, {Qt::Key_H, "Help1"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.menu);
     auto* menu = Get<QMenu>(row.menu);

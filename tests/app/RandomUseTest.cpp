@@ -496,38 +496,32 @@ class RandomUser {
     Reopen(saved, before);
   }
 
+  // Our own Open takes every file our Save wrote: the rows come back as Open
+  // rebuilds them, the fields as typed or as the numbers computed with.
   void Reopen(const QString& path, const DesignShown& before) {
     const OpenExpectation expected = ExpectedAfterOpen(before);
-    const int errors = platformErrors_;
     scripted_.push_back(path);
     log_.Note("reopen");
     openen_->trigger();
     EXPECT_TRUE(scripted_.empty()) << "Openen showed no file dialog";
     scripted_.clear();
-    const bool failed = platformErrors_ > errors;
+    EXPECT_EQ(m_.LastChange(), Presenter::Change::kOpen) << "the saved design was refused";
     const DesignShown after = CaptureDesign(form_);
-    bool asExpected = true, asBefore = true;
+    bool asExpected = true;
     for (int p = 1; p <= 4; ++p) {
       asExpected = asExpected && after.rows[p] == expected.rows[p];
-      asBefore = asBefore && after.rows[p] == before.rows[p];
       if (p < 4) {
         EXPECT_EQ(after.kinds[p], before.kinds[p]) << "reopened, position " << p << " has another kind";
       }
     }
-    if (asExpected) {
-      if (failed) return;
-      EXPECT_EQ(after.freqText, before.freqText) << "reopened, the frequency";
-      EXPECT_EQ(after.znText, before.znText) << "reopened, Z norm";
-      EXPECT_EQ(after.foText, before.foText) << "reopened, Fo";
-      EXPECT_EQ(form_.windowTitle(), QStringLiteral("Vorlek ") + path) << "reopened, the caption";
-      return;
-    }
-    if (failed && asBefore && !expected.mustOpen) return;
+    ExpectFieldsReopened(before, after);
+    EXPECT_EQ(form_.windowTitle(), QStringLiteral("Vorlek ") + path) << "reopened, the caption";
+    if (asExpected) return;
     std::string rows;
     for (int p = 1; p <= 4; ++p)
       rows += "\n  row " + std::to_string(p) + ": before '" + before.rows[p] + "', expected '" +
               expected.rows[p] + "', after '" + after.rows[p] + "'";
-    ADD_FAILURE() << "the saved design reopened with other rows" << (failed ? " (and an error)" : "") << rows;
+    ADD_FAILURE() << "the saved design reopened with other rows" << rows;
   }
 
   void AskToStop() {

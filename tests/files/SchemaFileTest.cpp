@@ -204,6 +204,11 @@ TEST_F(SchemaFile, ReadSchemaRefusesNumbersBeyondTheRealRange) {
     lines[c.line] = c.text;
     EXPECT_THROW(ReadSchema(lines), EOverflow) << c.text;
   }
+  // Beside a Fo of its own such a frequency needs no angular frequency.
+  Lines lines = DesignLines();
+  lines[kLineFreq] = "1e35";
+  lines[kLineFo] = "7";
+  EXPECT_DOUBLE_EQ(ReadSchema(lines).freqMHz, 1e35);
 }
 
 TEST_F(SchemaFile, ReadSchemaUsesTheSystemSeparatorWithoutRetry) {

@@ -3,14 +3,18 @@
 //   fo <MHz>
 //   band <start MHz> <stop MHz> <points>
 //   load <re> <im>
+//   measurement <path>                   (optional: the load from this Touchstone file)
 //   element <kind> <value> <line Z0>     (three times, position 1 first)
 //   end
 // and writes one line per frequency: "<Hz> <re> <im>", or "<Hz> none".
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "design/MeasurementEdit.h"
+#include "files/MeasurementFile.h"
 #include "rf/Evaluate.h"
 #include "rf/Sweep.h"
 
@@ -20,11 +24,23 @@ struct Case {
   double foMHz = 100;
   Band band;
   std::complex<double> load;
+  std::string measurement;
   Ladder ladder;
 };
 
+// The load of the case: the measured one as the design takes it up, or the typed one.
+LoadImpedance LoadOf(const Case& c) {
+  if (c.measurement.empty()) return ConstantLoad(c.load);
+  const MeasurementRead read = ReadMeasurement(c.measurement);
+  if (!read.measurement.Active()) {
+    std::fprintf(stderr, "%s\n", read.refusal.c_str());
+    std::exit(1);
+  }
+  return design::LoadOf(design::WithMeasurement(Design(), read.measurement));
+}
+
 void Print(const Case& c) {
-  const auto z = Sweep(c.ladder, ConstantLoad(c.load), c.band, AngularFrequencyOf(c.foMHz));
+  const auto z = Sweep(c.ladder, LoadOf(c), c.band, AngularFrequencyOf(c.foMHz));
   for (int i = 0; i < c.band.points; ++i) {
     const double hz = c.band.FrequencyMHz(i) * 1e6;
     if (z[i])
@@ -52,6 +68,8 @@ int main() {
       double re = 0, im = 0;
       words >> re >> im;
       c.load = {re, im};
+    } else if (key == "measurement") {
+      std::getline(words >> std::ws, c.measurement);
     } else if (key == "element" && position <= 3) {
       double value = 0, z0 = 0;
       Element& e = c.ladder.At(position++);

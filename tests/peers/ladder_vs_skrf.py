@@ -56,6 +56,8 @@ def probe_input(cases):
         lines.append("fo %r" % c["fo"])
         lines.append("band %r %r %d" % c["band"])
         lines.append("load %r %r" % c["load"])
+        if c.get("measurement"):
+            lines.append("measurement %s" % c["measurement"])
         for kind, value, z0 in c["elements"]:
             lines.append("element %d %r %r" % (kind, value, z0))
         lines.append("end")
@@ -94,11 +96,13 @@ def element_network(media, kind, value, z0, fo_hz):
     return media.thru()
 
 
-def skrf_input_impedance(c, frequencies_hz):
+def skrf_input_impedance(c, frequencies_hz, load_impedance=None):
+    """Z_in of the case's ladder; the load is the case's, or the given
+    impedance at every frequency."""
     # Free-space propagation, so that a line's electrical length grows with f.
     media = DefinedGammaZ0(frequency=rf.Frequency.from_f(frequencies_hz, unit="hz"), z0=50,
                            gamma=2j * np.pi * frequencies_hz / C0)
-    zl = complex(*c["load"])
+    zl = complex(*c["load"]) if load_impedance is None else load_impedance
     network = media.load((zl - 50) / (zl + 50))
     # Position 1 is at the load; the input side comes first in the cascade.
     for kind, value, z0 in c["elements"]:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -68,8 +69,8 @@ class OpenSave : public PresenterTest {
     std::ostringstream s;
     s << std::setprecision(17);
     for (int p = 1; p <= 4; ++p) {
-      s << "kind " << D().Kind(p) << " value " << D().Value(p) << " text '" << D().ValueText(p)
-        << "' row '" << view.Text(RowField(p)) << "'\n";
+      s << "kind " << D().Kind(p) << " value " << D().Value(p) << " text '" << D().ValueText(p) << "' row '"
+        << view.Text(RowField(p)) << "'\n";
       if (p <= 3) s << "tile " << LastTileOffset(BoxOfPosition(p)) << "\n";
       if (p <= 3 && D().Kind(p) == kTransmissionLine) s << "line Z0 " << D().LineZ0(p) << "\n";
     }
@@ -83,7 +84,8 @@ class OpenSave : public PresenterTest {
   // messages and the chart (which every evaluation draws) included.
   std::string State() {
     std::ostringstream s;
-    s << DesignState() << "LineZ0Text '" << D().lineZ0Text << "' FileName '" << D().fileName << "' caption '" << view.Caption() << "'\n";
+    s << DesignState() << "LineZ0Text '" << D().lineZ0Text << "' FileName '" << D().fileName << "' caption '"
+      << view.Caption() << "'\n";
     for (const std::string& line : D().fileLines) s << line << "|";
     s << "\nLineZ0 " << D().LineZ0(1) << " " << D().LineZ0(2) << " " << D().LineZ0(3);
     s << "\nmessages " << view.messages.size() << " chart calls " << view.chart.calls.size();
@@ -101,10 +103,10 @@ class OpenSave : public PresenterTest {
 };
 
 const Entered kLineDesign = {{kTransmissionLine, kSeriesCapacitor, kTransmissionLine},
-                            {"0.25", "25", "0.125"},
-                            {"75", "", "50"},
-                            "50",
-                            "-25"};
+                             {"0.25", "25", "0.125"},
+                             {"75", "", "50"},
+                             "50",
+                             "-25"};
 
 TEST_F(OpenSave, SaveAfterTheResetWritesTheWholeBuffer) {
   const std::string path = dir / "leeg.EPN";
@@ -128,7 +130,11 @@ TEST_F(OpenSave, EveryKindAndTheLoadComeBack) {
        {"", "", "60"},
        "50",
        "-25"},
-      {{kSeriesInductor, kParallelInductor, kSeriesResistor}, {"0.1", "1e-3", "33"}, {"", "", ""}, "12.5", "30"},
+      {{kSeriesInductor, kParallelInductor, kSeriesResistor},
+       {"0.1", "1e-3", "33"},
+       {"", "", ""},
+       "12.5",
+       "30"},
       // Two lines keep their own impedances although the shared text ends with the last.
       kLineDesign,
       // A position without element keeps its value text, not a default.
@@ -206,6 +212,83 @@ TEST_F(OpenSave, ARefusedFileChangesNothing) {
   expectRefused("missing", dir / "missing.EPN", "Cannot open file " + dir / "missing.EPN");
 }
 
+// A field whose text is no number Open takes (a word, a number too large,
+// the other separator, a frequency whose Fo would overflow) is saved as the
+// number the program computes with, so the file opens again.
+TEST_F(OpenSave, SaveWritesForFrequencyZnormAndFoWhatOpenTakes) {
+  auto typeFrequency = [this](const char* text) {
+    view.answers = {text};
+    m.FreqButtonClick();
+  };
+  auto typeZnorm = [this](const char* text) {
+    view.answers = {text};
+    m.ZnButtonClick();
+  };
+  // A line entered takes the frequency text as its Fo.
+  auto enterLine = [this] {
+    Set([](Design& d) { d.Kind(1) = kTransmissionLine; });
+    view.answers = {"0.1", "50"};
+    m.EditKeyPress(Field::Edit1, '\r');
+  };
+  struct Case {
+    const char* what;
+    char separator;
+    std::function<void()> enter;
+    std::string freqLine, znormLine, foLine;
+  } cases[] = {
+      {"Z n a word", '.', [&] { typeZnorm("abc"); }, "100", "50", ""},
+      {"Z n too large", '.', [&] { typeZnorm("1e39"); }, "100", "50", ""},
+      {"frequency with the other separator", '.', [&] { typeFrequency("12,5"); }, "100", "50", ""},
+      {"a number kept with the comma", ',',
+       [&] {
+         typeZnorm("37.5");
+         typeZnorm("abc");
+       },
+       "100", "37,5", ""},
+      {"Fo taken from a rejected frequency", '.',
+       [&] {
+         typeFrequency("abc");
+         enterLine();
+       },
+       "100", "50", "100"},
+      // Without Fo, Open would count Fo from this frequency and overflow.
+      {"a frequency beyond Fo's range", '.', [&] { typeFrequency("1e35"); }, "1e35", "50", "100"},
+      {"Fo taken from that frequency", '.',
+       [&] {
+         typeFrequency("1e35");
+         enterLine();
+       },
+       "1e35", "50", "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.LoadPictureClick();
+    DecimalSeparator = c.separator;
+    try {
+      c.enter();
+    } catch (const Exception&) {
+      // An evaluation that overflows; the design is as the entry left it.
+    }
+    const Design before = D();
+    Save(dir / "a.EPN");
+    const Lines lines = SplitLines(ReadBytes(dir / "a.EPN"));
+    EXPECT_EQ(lines[kLineFreq], c.freqLine);
+    EXPECT_EQ(lines[kLineZnorm], c.znormLine);
+    EXPECT_EQ(lines[kLineFo], c.foLine);
+    m.LoadPictureClick();
+    try {
+      Open(dir / "a.EPN");
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Floating point overflow.") << "only the evaluation may fail";
+    }
+    EXPECT_EQ(m.LastChange(), Presenter::Change::kOpen) << "the saved file was refused";
+    EXPECT_DOUBLE_EQ(D().freqMHz, before.freqMHz);
+    EXPECT_DOUBLE_EQ(D().znorm, before.znorm);
+    EXPECT_DOUBLE_EQ(D().foOmega, before.foOmega);
+    DecimalSeparator = '.';
+  }
+}
+
 TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
   // A number too large to store is as bad a value as a word: a design saved
   // with such a text still opens.
@@ -226,6 +309,27 @@ TEST_F(OpenSave, ABadValueTextIsReportedAndOpeningGoesOn) {
     EXPECT_EQ(view.Caption(), "Vorlek " + (dir / "a.EPN"));
     EXPECT_FALSE(view.chart.calls.empty()) << "no evaluation after the opening";
   }
+}
+
+// A typo beside a valid text: the retry fails, and what Save then writes is
+// the valid text as the file had it, not one with its point turned.
+TEST_F(OpenSave, AFailedRetryOnOpenSavesTheValidTextsAsTheyWere) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  lines[kLineZLoadRe] = "25.5";
+  lines[kLineZLoadIm] = "-5o";
+  lines[ValueLine(3)] = "0.125";
+  lines[LineZ0Line(3)] = "5o";
+  WriteBytes(dir / "a.EPN", JoinLines(lines));
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kBadElement, kBadElement}));
+  Save(dir / "b.EPN");
+  const Lines saved = SplitLines(ReadBytes(dir / "b.EPN"));
+  EXPECT_EQ(saved[kLineZLoadRe], "25.5");
+  EXPECT_EQ(saved[kLineZLoadIm], "-5o");
+  EXPECT_EQ(saved[ValueLine(3)], "0.125");
+  EXPECT_DOUBLE_EQ(D().loadRe, 25.5);
+  EXPECT_DOUBLE_EQ(D().Value(3), 0.125);
 }
 
 TEST_F(OpenSave, EveryLineEndAndATrailingNulRead) {
@@ -259,6 +363,89 @@ TEST_F(OpenSave, A32758ByteFileOpens) {
   Open(dir / "a.EPN");
   EXPECT_EQ(D().fileName, dir / "a.EPN");
   EXPECT_EQ(D().fileLines[11], lines[11]);
+}
+
+// The file's text with LF alone after every line.
+std::string LfOnly(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  return bytes;
+}
+
+// An LF-only file just under the limit opens; written with CR LF its lines
+// after the end of the schema no longer fit. Save keeps the design and as many
+// whole lines after it as fit, says how many it left out, and every later
+// Save works again, after Nieuw too.
+TEST_F(OpenSave, AnLfOnlyFileNearTheLimitStaysSaveable) {
+  Lines lines = SavedLines(kLineDesign, "a.EPN");
+  for (int i = 0; LfOnly(lines).size() + 50 <= 32701; ++i) lines.push_back("notitie " + std::string(41, 'n'));
+  lines.back() += std::string(32701 - LfOnly(lines).size(), 'n');
+  WriteBytes(dir / "a.EPN", LfOnly(lines));
+  ASSERT_EQ(ReadBytes(dir / "a.EPN").size(), 32701u);
+  m.LoadPictureClick();
+  Open(dir / "a.EPN");
+  ASSERT_EQ(D().fileLines, lines);
+
+  Save(dir / "b.EPN");
+  lines[kLinePath] = dir / "b.EPN";
+  Lines kept = lines;
+  while (JoinLines(kept).size() > kSchemaMaxBytes) kept.pop_back();
+  const std::size_t leftOut = lines.size() - kept.size();
+  ASSERT_GT(leftOut, 1u);
+  EXPECT_EQ(ReadBytes(dir / "b.EPN"), JoinLines(kept));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, std::to_string(leftOut) +
+                                       " regels na het einde van het schema pasten niet meer in het bestand "
+                                       "en zijn weggelaten");
+  EXPECT_EQ(view.messages[0].type, MsgDlgType::mtWarning);
+
+  // The buffer now holds what the file does: nothing more to leave out.
+  m.LoadPictureClick();
+  Save(dir / "c.EPN");
+  EXPECT_EQ(view.messages.size(), 1u);
+  const Lines again = SplitLines(ReadBytes(dir / "c.EPN"));
+  EXPECT_EQ(Lines(again.begin() + kSchemaLineCount, again.end()),
+            Lines(kept.begin() + kSchemaLineCount, kept.end()));
+  Open(dir / "c.EPN");
+  EXPECT_EQ(view.Caption(), "Vorlek " + dir / "c.EPN");
+}
+
+// Whatever a file holds inside the schema, the design itself can be saved:
+// a note on a line Save does not write gives way, and the texts of the
+// fields hold at most 255 characters, as every stored text does.
+TEST_F(OpenSave, TheDesignCanBeSavedWhateverTheFileHeld) {
+  struct Case {
+    const char* what;
+    int line;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a long note", 11, std::string(32000, 'n'),
+       "1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt"},
+      {"a frequency padded with blanks", kLineFreq, "100" + std::string(32000, ' '), ""},
+      {"a padded Z n", kLineZnorm, "75" + std::string(32000, ' '), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines lines = SavedLines(kLineDesign, "a.EPN");
+    lines[c.line] = c.text;
+    lines[c.line].resize(c.text.size() + kSchemaMaxBytes - LfOnly(lines).size(), c.text.back());
+    WriteBytes(dir / "a.EPN", LfOnly(lines));
+    m.LoadPictureClick();
+    Open(dir / "a.EPN");
+    ASSERT_EQ(view.Caption(), "Vorlek " + dir / "a.EPN");
+    // Longer texts of the design's own.
+    view.answers = {std::string(255, '1'), std::string(255, '2')};
+    m.ZlBoxClick();
+    view.messages.clear();
+    Save(dir / "b.EPN");
+    EXPECT_LE(ReadBytes(dir / "b.EPN").size(), kSchemaMaxBytes);
+    EXPECT_EQ(MessageTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    m.LoadPictureClick();
+    Open(dir / "b.EPN");
+    EXPECT_EQ(D().loadReText, std::string(255, '1'));
+  }
 }
 
 TEST_F(OpenSave, AFailedSaveLeavesTheOldFileAndName) {

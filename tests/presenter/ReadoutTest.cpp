@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 #include "presenter/PresenterFixture.h"
 #include "design/Decimals.h"
@@ -203,6 +204,44 @@ TEST_F(PresenterTest, OverflowOfARealLeavesTheEvaluationToTheCaller) {
     d.foOmega = 0;
   });
   EXPECT_THROW(Evaluate(), EOverflow);
+}
+
+// After a good design, one that fails shows none of its numbers: the readouts
+// that could not be made say so, those that could keep their value.
+TEST_F(PresenterTest, ReadoutsThatCannotBeMadeSaySo) {
+  const std::string none = "Kan niet berekend worden";
+  struct Case {
+    const char* what;
+    std::function<void(Design&)> design;
+    std::string series, parallel, swr;
+  } cases[] = {
+      {"the evaluation overflows at 0 MHz",
+       [](Design& d) {
+         d.freqMHz = 0;
+         d.Kind(1) = kSeriesCapacitor;
+         d.Value(1) = 1e-20;
+       },
+       none, none, none},
+      // Z_in j1e20 has a parallel resistance beyond the real range.
+      {"the parallel readout overflows",
+       [](Design& d) {
+         d.loadRe = 0;
+         d.loadIm = 1e20;
+       },
+       "0.000 +1E20 j ohm (Ls=1.592E17 uH)", none, "oneindig"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set([](Design& d) { d = ResetDesign(d); });
+    SetLoad(25, -50);
+    Evaluate();
+    ASSERT_EQ(Text(Field::SWRedit), "4.27");
+    Set(c.design);
+    EXPECT_THROW(Evaluate(), EOverflow);
+    EXPECT_EQ(Text(Field::Edit5), c.series);
+    EXPECT_EQ(Text(Field::Edit6), c.parallel);
+    EXPECT_EQ(Text(Field::SWRedit), c.swr);
+  }
 }
 
 TEST_F(PresenterTest, FrequencyBarSetsThePercentageOfFo) {

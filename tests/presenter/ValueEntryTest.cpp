@@ -139,10 +139,9 @@ TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
       {',', "1,5", "1,5", true, 1.5},
       {'.', "1.5", "1.5", true, 1.5},
       {'.', "1,5", "1,5", false, 0},
-      // Only the first point is turned.
-      {',', "1.2.3", "1,2.3", false, 0},
-      // With '.' the retry still turns the point, although it was not the fault.
-      {'.', "1.2.3", "1,2.3", false, 0},
+      // Only the first point is turned; a retry that fails too puts it back.
+      {',', "1.2.3", "1.2.3", false, 0},
+      {'.', "1.2.3", "1.2.3", false, 0},
       {',', "abc", "abc", false, 0},
   };
   for (const RetryCase& c : cases) {
@@ -177,7 +176,7 @@ TEST_F(ValueEntry, RetryLeavesTheTextsOfOtherPositionsAlone) {
   view.answers = {"0.1x"};
   m.EditKeyPress(Field::Edit1, '\r');
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
-  EXPECT_EQ(D().ValueText(1), "0,1x");
+  EXPECT_EQ(D().ValueText(1), "0.1x");
   EXPECT_EQ(D().loadImText, "0.5");
   EXPECT_EQ(D().lineZ0Text, "75.5");
 
@@ -214,6 +213,49 @@ TEST_F(ValueEntry, RetryTurnsEveryTextThePositionReads) {
   EXPECT_EQ(D().lineZ0Text, "62,5");
   EXPECT_DOUBLE_EQ(D().LineZ0(3), 62.5);
   EXPECT_DOUBLE_EQ(D().Value(3), 0.2);
+}
+
+// A retry that fails as well puts back every text it turned: a valid text
+// beside the bad one must not become one this system refuses.
+TEST_F(ValueEntry, AFailedRetryPutsBackTheTextsItTurned) {
+  struct Case {
+    const char* what;
+    char separator;
+    int position;  // 4: the load's real and imaginary texts; 2: a line's length and impedance
+    std::string first, second;
+    double value;  // of the first text afterwards
+  } cases[] = {
+      {"load, its reactance mistyped", '.', 4, "25.5", "-5o", 25.5},
+      {"line, its impedance mistyped", '.', 2, "0.125", "5o", 0.125},
+      // With the comma the retry turned the valid reactance too.
+      {"load, its resistance mistyped", ',', 4, "2.5x", "1.5", 7},
+      // The first text converted in the retry keeps its number, and its point.
+      {"load with the comma", ',', 4, "1.5", "-5o", 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DecimalSeparator = c.separator;
+    Set([&](Design& d) {
+      d.Kind(2) = kTransmissionLine;
+      d.Value(2) = 7;
+      d.loadRe = 7;
+      d.loadIm = -5;  // the row's sign
+    });
+    view.messages.clear();
+    view.answers = {c.first, c.second};
+    if (c.position == 4)
+      m.ZlBoxClick();
+    else
+      m.EditKeyPress(Field::Edit2, '\r');
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
+    EXPECT_EQ(D().ValueText(c.position), c.first);
+    EXPECT_EQ(c.position == 4 ? D().loadImText : D().lineZ0Text, c.second);
+    EXPECT_DOUBLE_EQ(D().Value(c.position), c.value);
+    const std::string row = c.position == 4 ? " " + c.first + " " + c.second + " j ohm"
+                                            : c.second + " ohm lijn.  Lengte " + c.first + " lambda";
+    EXPECT_EQ(view.Text(RowField(c.position)), row);
+    DecimalSeparator = '.';
+  }
 }
 
 TEST_F(ValueEntry, CancelReentersTheCurrentText) {
@@ -337,8 +379,11 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
        "Dit is geen goede waarde voor de frequentie", &Design::freqMHz},
   };
   const RetryCase cases[] = {
-      {'.', "75", "75", true, 75},       {',', "12.5", "12,5", true, 12.5}, {'.', "12,5", "12,5", false, 0},
-      {',', "1.2.3", "1,2.3", false, 0}, {'.', "", "", false, 0},
+      {'.', "75", "75", true, 75},
+      {',', "12.5", "12,5", true, 12.5},
+      {'.', "12,5", "12,5", false, 0},
+      {',', "1.2.3", "1.2.3", false, 0},
+      {'.', "", "", false, 0},
       // A number too large to store is refused like a word.
       {'.', "1e39", "1e39", false, 0},
   };

@@ -70,11 +70,20 @@ class FakeWindow : public FormView {
     messages.push_back({t, type, b});
     return (b & mbYes) ? messageAnswer : ModalResult::mrOk;
   }
+  // Logged with the messages as a confirmation with Yes and No.
+  bool Confirm(const std::string& question) override {
+    return MessageDlg(question, MsgDlgType::mtConfirmation, mbYes | mbNo) == ModalResult::mrYes;
+  }
   bool ExecuteOpenDialog(std::string& fileName) override { return Choose(fileName); }
   bool ExecuteSaveDialog(std::string& fileName) override {
     saveInitial = fileName;
     return Choose(fileName);
   }
+  bool ExecuteMeasurementDialog(std::string& fileName) override {
+    measurementInitial = fileName;
+    return Choose(fileName);
+  }
+  void SetMeasurementActive(bool active) override { measurementActive = active; }
 
   // What a dialog nobody expected was; it has been answered like Cancel.
   virtual void Unexpected(const std::string& what) { unexpected.push_back(what); }
@@ -97,6 +106,8 @@ class FakeWindow : public FormView {
   ModalResult messageAnswer = ModalResult::mrYes;
   std::deque<std::string> chosenFiles;  // answers to file dialogs; kCancel cancels
   std::string saveInitial;
+  std::string measurementInitial;
+  bool measurementActive = false;
   std::vector<std::string> unexpected;
 
  private:

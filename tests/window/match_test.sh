@@ -64,8 +64,7 @@ click_at() {  # click_at <x> <y> <times>
 # The decimal separator follows the locale; the answers below use a point.
 start_app vorlek env LC_ALL=C.UTF-8 "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
-MAIN="$(xdotool search --onlyvisible --classname '^vorlek$' | head -1)"
-[ -n "$MAIN" ] || fail_shown "the main window is not shown"
+find_main_window || fail_shown "the main window is not shown"
 
 # Where the load box and the chart are, from a screenshot of the empty design;
 # the first frames may come before the chart and the schematic are drawn.

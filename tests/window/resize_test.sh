@@ -24,8 +24,7 @@ fi
 
 start_app vorlek "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
-MAIN="$(xdotool search --onlyvisible --classname '^vorlek$' | head -1)"
-[ -n "$MAIN" ] || fail "the main window is not shown"
+find_main_window || fail "the main window is not shown"
 
 # The window's client area: WIN_X, WIN_Y, WIN_W, WIN_H.
 read_geometry() {

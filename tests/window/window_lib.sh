@@ -105,6 +105,20 @@ wait_for_window() {  # wait_for_window <grep -E pattern> <seconds>
   fail "no window matching $1 within $2 s"
 }
 
+# The main window's id in MAIN, once it is mapped (its title can exist before
+# that); empty after 30 s.
+find_main_window() {
+  need xdotool xdotool
+  MAIN=""
+  for _ in $(seq 300); do
+    MAIN="$(xdotool search --onlyvisible --classname '^vorlek$' 2>/dev/null | head -1)"
+    [ -n "$MAIN" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # The main window's title: the start-up caption or "Vorlek" after the reset.
 MAIN_WINDOW='"Vorlek( \(Een Impedantie Aanpasprogramma\))?"'
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -77,11 +78,11 @@ void ShowAllFilesForAllFilesFilter(QFileDialog& dialog) {
   });
 }
 
-// The dialog of either kind with the program's filters, starting at the
+// The dialog of any kind with the program's filters, starting at the
 // initial name.
-void Prepare(QFileDialog& dialog, const std::string& fileName) {
+void Prepare(QFileDialog& dialog, const std::string& fileName,
+             const QStringList& filters = SchemaFileFilters()) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  const QStringList filters = SchemaFileFilters();
   dialog.setNameFilters(filters);
   // The dialog squeezes the blanks out of the filters' texts; they are shown
   // as written.
@@ -146,6 +147,17 @@ ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type
   return clicked ? ResultOf(box.standardButton(clicked)) : ModalResult::mrCancel;
 }
 
+bool Confirm(QWidget* parent, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Vorlek"), FromCore(question),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Vorlek", "&Ja"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("Vorlek", "&Nee"));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 QStringList SchemaFileFilters() { return {QStringLiteral("Schema's  (*.EPN)"), kAllFiles}; }
 
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
@@ -153,6 +165,18 @@ bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
+  return Run(dialog, fileName);
+}
+
+QStringList MeasurementFileFilters() { return {QStringLiteral("Touchstone (*.s1p *.s2p *.ts)"), kAllFiles}; }
+
+bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName) {
+  QFileDialog dialog(parent, QStringLiteral("Belasting uit meting"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  Prepare(dialog, fileName, MeasurementFileFilters());
+  // Instruments and programs write the extension in either case (.S1P).
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   return Run(dialog, fileName);
 }
 

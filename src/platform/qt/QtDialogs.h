@@ -24,6 +24,10 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
 // otherwise counts as its escape button: No when there is one, else OK.
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons);
 
+// A question with the icon of a question and the buttons "Ja" and "Nee";
+// No is the default and Escape's answer. True on Yes.
+bool Confirm(QWidget* parent, const std::string& question);
+
 // The choices of both file dialogs: schema files, then all files.
 QStringList SchemaFileFilters();
 
@@ -33,5 +37,11 @@ QStringList SchemaFileFilters();
 // extension to a name typed without one.
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName);
 bool ExecuteSaveDialog(QWidget* parent, std::string& fileName);
+
+// The choices of the measurement dialog: Touchstone files, with their
+// extensions in any case, then all files.
+QStringList MeasurementFileFilters();
+// The open dialog for a measurement, as ExecuteOpenDialog.
+bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName);
 
 }  // namespace QtDialogs

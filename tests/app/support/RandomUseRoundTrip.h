@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Real.h"
+#include "platform/RealMath.h"
 #include "presenter/Presenter.h"
 
 // Saving a design and opening it again: what the window shows before the
@@ -23,6 +26,7 @@ struct DesignShown {
   std::string zLoadReText, zLoadImText;
   double zLoadIm = 0;
   std::string freqText, znText, foText;
+  double freqMHz = 0, znorm = 0, foOmega = 0;
 };
 
 inline DesignShown CaptureDesign(TForm1& form) {
@@ -40,26 +44,31 @@ inline DesignShown CaptureDesign(TForm1& form) {
   d.freqText = form.Text(Field::FreqText);
   d.znText = form.Text(Field::ZnEdit);
   d.foText = form.Text(Field::FoEdit);
+  d.freqMHz = m.freqMHz;
+  d.znorm = m.znorm;
+  d.foOmega = m.foOmega;
   return d;
 }
 
-// The rows an Open of the saved design must show, and whether it must open
-// at all: it may fail only on a frequency, Z norm or Fo text that is no
-// number, or too large to hold.
+// The rows an Open of the saved design must show.
 struct OpenExpectation {
   std::string rows[5];
-  bool mustOpen = true;
 };
 
 // Converts the texts of one position in order as the program does, with its
-// one retry that turns the first "." of each text into ",".
+// one retry that turns the first "." of each text into ","; a retry that
+// fails as well leaves the texts as they were.
 class PositionParse {
  public:
   explicit PositionParse(std::vector<std::string*> texts) : texts_(std::move(texts)) {
     if (Attempt()) return;
-    for (std::string* t : texts_)
+    std::vector<std::string> before;
+    for (std::string* t : texts_) {
+      before.push_back(*t);
       if (const auto at = t->find('.'); at != std::string::npos) (*t)[at] = ',';
-    Attempt();
+    }
+    if (Attempt()) return;
+    for (std::size_t i = 0; i < texts_.size(); ++i) *texts_[i] = before[i];
   }
   // The number of the text at this index, if the last attempt got that far.
   bool Converted(std::size_t index, double& value) const {
@@ -90,17 +99,51 @@ class PositionParse {
   std::vector<double> values_;
 };
 
-inline bool TameNumber(const std::string& text) {
+// A number Open takes from the frequency or Z norm line; for a Fo line its
+// angular frequency must fit a stored real too.
+inline bool OpenTakes(const std::string& text, double scale = 1) {
   try {
-    return std::fabs(StrToFloat(text)) < 1e30;
+    return std::fabs(StrToFloat(text) * scale) < Real::kMax;
   } catch (const EConvertError&) {
     return false;
   }
 }
 
+inline bool Near(double a, double b) {
+  return std::fabs(a - b) <= 1e-13 * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// The frequency, Z norm and Fo after the reopening: a text Open takes comes
+// back as it was, any other as the number the program computed with; an
+// empty Fo stays empty unless Open could not count it from the frequency.
+inline void ExpectFieldsReopened(const DesignShown& before, const DesignShown& after) {
+  const struct {
+    const char* what;
+    const std::string &text, &reopenedText;
+    double number, reopened;
+  } fields[] = {{"frequency", before.freqText, after.freqText, before.freqMHz, after.freqMHz},
+                {"Z norm", before.znText, after.znText, before.znorm, after.znorm}};
+  for (const auto& f : fields) {
+    if (OpenTakes(f.text)) {
+      EXPECT_EQ(f.reopenedText, f.text) << "reopened, the " << f.what;
+    } else {
+      EXPECT_TRUE(Near(f.reopened, f.number))
+          << "reopened, the " << f.what << " '" << f.text << "' came back as '" << f.reopenedText << "'";
+    }
+  }
+  if (OpenTakes(before.foText, kTwoPi * 1e6)) {
+    EXPECT_EQ(after.foText, before.foText) << "reopened, Fo";
+  } else if (!before.foText.empty() || !after.foText.empty()) {
+    EXPECT_TRUE(Near(after.foOmega, before.foOmega))
+        << "reopened, Fo '" << before.foText << "' came back as '" << after.foText << "'";
+  }
+  if (after.foText.empty()) {
+    EXPECT_TRUE(before.foText.empty()) << "reopened, Fo '" << before.foText << "' was lost";
+  }
+}
+
 inline OpenExpectation ExpectedAfterOpen(const DesignShown& d) {
   OpenExpectation e;
-  e.mustOpen = TameNumber(d.freqText) && TameNumber(d.znText) && (d.foText.empty() || TameNumber(d.foText));
   std::string re = d.zLoadReText, im = d.zLoadImText;
   const PositionParse load({&re, &im});
   double zLoadIm = d.zLoadIm;

@@ -89,7 +89,11 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
       Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
   };
-  if (program.contains(text)) return MessageKind::Program;
+  // Save's word on what no longer fitted the file (src/files).
+  static const QRegularExpression leftOut = Whole(QStringLiteral(
+      "(?:[0-9]+ regels? (?:na het einde van het schema|in het schema die Vorlek niet gebruikt) "
+      "pass?ten? niet meer in het bestand en (?:is|zijn) (?:weggelaten|leeggemaakt)\\n?)+"));
+  if (program.contains(text) || leftOut.match(text).hasMatch()) return MessageKind::Program;
   if (MatchesAny(platform, text)) return MessageKind::PlatformError;
   if (overFileDialog && MatchesAny(fileDialog, text)) return MessageKind::FileDialogText;
   return MessageKind::Unknown;

@@ -1,0 +1,45 @@
+#include "app/MeasurementMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "app/Vorlekun.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace {
+
+QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(QString::fromLatin1(name));
+  menu->insertAction(before, action);
+  return action;
+}
+
+}  // namespace
+
+void CreateMeasurementMenuItems(TForm1& form, QMenu* menu, QAction* before) {
+  menu->insertSeparator(before)->setObjectName(QStringLiteral("MetingScheiding"));
+  form.MetingOpenen1 = AddItem(menu, before, "MetingOpenen1",
+                               QCoreApplication::translate("Vorlek", "Belasting uit &meting…"));
+  form.MetingLoslaten1 =
+      AddItem(menu, before, "MetingLoslaten1", QCoreApplication::translate("Vorlek", "Meting &loslaten"));
+  QObject::connect(form.MetingOpenen1, &QAction::triggered, &form,
+                   [&form] { form.Run([&form] { form.presenter().MetingOpenen1Click(); }); });
+  QObject::connect(form.MetingLoslaten1, &QAction::triggered, &form,
+                   [&form] { form.Run([&form] { form.presenter().MetingLoslaten1Click(); }); });
+  form.SetMeasurementActive(false);
+}
+
+void TForm1::SetMeasurementActive(bool active) {
+  if (MetingOpenen1->isEnabled() == active) MetingOpenen1->setEnabled(!active);
+  if (MetingLoslaten1->isEnabled() != active) MetingLoslaten1->setEnabled(active);
+}
+
+// Given no name, the dialog starts with the measurement last chosen in it.
+bool TForm1::ExecuteMeasurementDialog(std::string& fileName) {
+  std::string name = fileName.empty() ? measurementDialogName_ : fileName;
+  if (!QtDialogs::ExecuteMeasurementDialog(this, name)) return false;
+  measurementDialogName_ = fileName = name;
+  return true;
+}

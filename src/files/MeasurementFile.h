@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/Edit.h"
+#include "files/Touchstone.h"
+#include "rf/Sweep.h"
+
+// The measured load and its files: a Touchstone file read into the design's
+// measurement, and the schema file's lines 11 and 12, which name it.
+
+// The schema lines of the measurement (0-based): the token, then the path.
+constexpr int kLineMeasurement = 11;
+constexpr int kLineMeasurementPath = 12;
+extern const char* const kMeasurementToken;  // "[Meting]"
+
+// A Touchstone file read for the design: the measurement, active when the
+// reader accepted the file, or the reader's Dutch message why not.
+struct MeasurementRead {
+  Measurement measurement;
+  std::string refusal;
+  bool missing = false;  // no file at all under that path
+};
+
+// Reads the file (a path absolute or relative to the current folder).
+MeasurementRead ReadMeasurement(const std::string& path);
+
+// The load curve of a network the reader accepted (files/MeasuredLoad.h).
+std::shared_ptr<const LoadCurve> LoadCurveOf(const TouchstoneNetwork& network);
+
+// The path as line 12 holds it for a schema saved as schemaPath: relative to
+// the schema's folder when the measurement lies in that folder or below it, so
+// that the two can move together; absolute otherwise and while the schema has
+// no name yet.
+std::string MeasurementPathLine(const std::string& measurementPath, const std::string& schemaPath);
+// The file line 12 names, a relative path taken from the schema's folder.
+std::string MeasurementPathOfLine(const std::string& line, const std::string& schemaPath);
+
+// Writes lines 11 and 12 of the buffer for the design saved as schemaPath:
+// the token and the path while a measurement is active, both empty when the
+// buffer holds a measurement's lines and none is active any more; otherwise
+// the buffer keeps what it has, so that a design without a measurement saves
+// the file it always did.
+void WriteMeasurementLines(std::vector<std::string>& lines, const Design& d, const std::string& schemaPath);
+
+// The opened design with the measurement its file's lines 11 and 12 name (any
+// measurement the design had before is let go). A missing or refused file
+// adds one notice, and the design keeps the typed load.
+Edit WithMeasurementOfSchema(Edit opened);
+
+// What a sweep without a window needs of a design opened from a schema file:
+// the load as a function of the frequency (the measurement of lines 11 and 12,
+// else the typed load) and the lines to write on standard error: why a
+// named measurement is not used, or that frequencies of the band lie outside
+// its range and are left out.
+struct SweepLoad {
+  LoadImpedance load;
+  std::vector<std::string> warnings;
+};
+SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band);

@@ -1,0 +1,333 @@
+// Automatic matching through the program's own pipeline: every network the
+// list offers, applied as the dialog applies it, evaluated and shown as the
+// window shows it.
+#include <cmath>
+#include <complex>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "design/Decimals.h"
+#include "design/Frequency.h"
+#include "design/MatchDesign.h"
+#include "design/ValueEntry.h"
+#include "files/DesignFile.h"
+#include "platform/RealMath.h"
+#include "presenter/MatchRows.h"
+#include "presenter/PresenterFixture.h"
+#include "rf/MatchTexts.h"
+
+namespace {
+
+class Matching : public PresenterTest {
+ protected:
+  void EnterLoad(const std::string& re, const std::string& im) {
+    view.answers = {re, im};
+    m.EnterElementValue(Box::ZlBox);
+  }
+  void EnterZnorm(const std::string& zn) {
+    view.answers = {zn};
+    m.ZnButtonClick();
+  }
+  // Kind steps with one button, then the answers typed after Enter.
+  void TypeElement(int position, MouseButton button, int clicks, std::deque<std::string> answers) {
+    for (int i = 0; i < clicks; ++i) m.MouseDown(BoxOfPosition(position), button);
+    view.answers = std::move(answers);
+    m.EditKeyPress(RowField(position), '\r');
+  }
+  // The design as it is, with Z n and the frequency set behind the window's back.
+  void SetZnormAndFrequency(double zn, double freqMHz) {
+    Set([&](Design& d) {
+      d.znorm = zn;
+      d.freqMHz = freqMHz;
+    });
+  }
+  // The SWR as the readout shows it, read back as a number.
+  double ShownSwr() const { return StrToFloat(Text(Field::SWRedit)); }
+  // The input marker, drawn last: its pixel on the chart.
+  std::pair<int, int> InputMarker() const { return Centre(MarkersDrawn().back()); }
+  std::pair<int, int> ChartCentre() const { return {Geometry().centerX, Geometry().centerY}; }
+
+  MatchSolution SolutionWith(const MatchList& list, const std::string& first, const std::string& second) {
+    for (const MatchRow& row : list.rows)
+      if (row.parts.size() == 2 && row.parts[0].value == first && row.parts[1].value == second)
+        return row.solution;
+    ADD_FAILURE() << "no network of " << first << " and " << second;
+    return {};
+  }
+  static const MatchRow* RowWith(const MatchList& list, MatchKind first, MatchKind second) {
+    for (const MatchRow& row : list.rows)
+      if (row.solution.elements.size() == 2 && row.solution.elements[0].kind == first &&
+          row.solution.elements[1].kind == second)
+        return &row;
+    return nullptr;
+  }
+};
+
+int CountOf(const MatchList& list, MatchTopology topology) {
+  int n = 0;
+  for (const MatchRow& row : list.rows) n += row.solution.topology == topology;
+  return n;
+}
+
+// Every region of the chart: the number of networks the theory gives (two
+// for each unit circle the load lies outside of, one of them replaced by the
+// one-element network on that circle), and each network, applied, ends in
+// the centre of the chart with the SWR readout at 1.
+TEST_F(Matching, EveryNetworkOfEveryRegionEndsInTheCentre) {
+  const struct {
+    const char* region;
+    const char *re, *im, *zn;
+    int parallelAtLoad, parallelAtInput, seriesOnly, parallelOnly;
+  } cases[] = {
+      {"inside r = 1", "100", "50", "50", 2, 0, 0, 0},
+      {"inside g = 1", "10", "5", "50", 0, 2, 0, 0},
+      {"neither: the worked example", "25", "-50", "50", 2, 2, 0, 0},
+      {"on r = 1", "50", "50", "50", 1, 0, 1, 0},
+      {"on r = 1 of 75 ohm", "75", "-30", "75", 1, 0, 1, 0},
+      {"on g = 1", "25", "25", "50", 0, 1, 0, 1},
+      {"on g = 1, capacitive", "40", "-20", "50", 0, 1, 0, 1},
+      {"near the short", "0.01", "0.01", "50", 0, 2, 0, 0},
+      {"near the open", "100000", "-100000", "50", 2, 0, 0, 0},
+      {"near the rim, Q = 50000", "0.001", "-50", "50", 2, 2, 0, 0},
+      {"near the rim, inductive, Q = 200", "1", "200", "50", 2, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.region);
+    m.LoadPictureClick();
+    EnterZnorm(c.zn);
+    EnterLoad(c.re, c.im);
+    const Design before = D();
+    const MatchList list = ListMatches(before, {});
+    EXPECT_TRUE(list.reason.empty()) << list.reason;
+    EXPECT_EQ(CountOf(list, MatchTopology::kParallelAtLoad), c.parallelAtLoad);
+    EXPECT_EQ(CountOf(list, MatchTopology::kParallelAtInput), c.parallelAtInput);
+    EXPECT_EQ(CountOf(list, MatchTopology::kSeriesOnly), c.seriesOnly);
+    EXPECT_EQ(CountOf(list, MatchTopology::kParallelOnly), c.parallelOnly);
+    for (const MatchRow& row : list.rows) {
+      m.CommitDesign(before, Presenter::Change::kOther);
+      view.chart.Clear();
+      m.ApplyMatchingNetwork(row.solution);
+      EXPECT_EQ(m.LastChange(), Presenter::Change::kMatch);
+      EXPECT_EQ(Text(Field::SWRedit), "1") << row.topology;
+      EXPECT_LT(*m.LastEvaluation().LastMark()->swr, design::kAppliedSwrLimit) << row.topology;
+      EXPECT_EQ(InputMarker(), ChartCentre()) << row.topology;
+      EXPECT_NE(Text(Field::Edit5), "Kan niet berekend worden");
+      // The list shows what the rows then hold.
+      for (int p = 1; p <= 3; ++p) {
+        const auto i = static_cast<std::size_t>(p - 1);
+        const std::string expected =
+            i < row.parts.size() ? " " + row.parts[i].kind + " " + row.parts[i].value : " geen";
+        EXPECT_EQ(Text(RowField(p)), expected) << row.topology << ", position " << p;
+      }
+      EXPECT_EQ(Text(Field::Edit4), before.Row(4));
+    }
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+// The manual's example: the network typed by hand and the one applied are
+// the same design, row for row and line for line of the file.
+TEST_F(Matching, TheWorkedExampleIsTheDesignTypedByHand) {
+  EnterLoad("25", "-50");
+  // Backwards to the inductor, so that the kind does not pass the line's.
+  TypeElement(1, MouseButton::mbRight, 4, {"0.1194"});
+  TypeElement(2, MouseButton::mbLeft, 2, {"31.83"});
+  const Design typed = D();
+  const std::string typedReadouts =
+      Text(Field::Edit5) + "|" + Text(Field::Edit6) + "|" + Text(Field::SWRedit);
+  EXPECT_EQ(Text(Field::Edit5), "50.04 +0.001538 j ohm (Ls=0.000 uH)");
+
+  m.LoadPictureClick();
+  EnterLoad("25", "-50");
+  const MatchList list = ListMatches(D(), {});
+  ASSERT_EQ(list.rows.size(), 4u);
+  EXPECT_EQ(list.load, "25.00 -50 j ohm");
+  EXPECT_EQ(list.frequency, "100");
+  EXPECT_EQ(list.znorm, "50");
+  const MatchSolution manual = SolutionWith(list, "0.1194 uH", "31.83 pF");
+  m.ApplyMatchingNetwork(manual);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(D().Row(p), typed.Row(p)) << p;
+  EXPECT_EQ(WithSchemaWritten(D()).fileLines, WithSchemaWritten(typed).fileLines);
+  EXPECT_EQ(Text(Field::Edit5) + "|" + Text(Field::Edit6) + "|" + Text(Field::SWRedit), typedReadouts);
+  EXPECT_EQ(Text(Field::Edit2), " Parallel condensator 31.83 pF");
+}
+
+// Values that four digits would leave off the match get the digits they
+// need, and not one more.
+TEST_F(Matching, HighQLoadsGetTheDigitsTheyNeedAndNoMore) {
+  EnterLoad("0.001", "-50");
+  const MatchResult result = design::MatchNetworksOf(D());
+  ASSERT_EQ(result.solutions.size(), 4u);
+  for (const MatchSolution& s : result.solutions) {
+    const Design applied = design::WithMatchingNetwork(D(), s).design;
+    const Evaluation e = design::EvaluateDesign(applied);
+    EXPECT_LT(*e.LastMark()->swr, design::kAppliedSwrLimit);
+    // Significant digits: those from the first that is not 0.
+    const auto digits = [](const std::string& text) {
+      int n = 0;
+      for (char c : text.substr(0, text.find('E')))
+        if ((c >= '1' && c <= '9') || (n > 0 && c == '0')) ++n;
+      return n;
+    };
+    const int used = std::max(digits(applied.ValueText(1)), digits(applied.ValueText(2)));
+    EXPECT_GT(used, 4) << applied.ValueText(1) << " " << applied.ValueText(2);
+    // One digit fewer for both leaves the SWR at or above the limit.
+    Design shorter = applied;
+    for (int p = 1; p <= 2; ++p) {
+      shorter.ValueText(p) =
+          FloatToStrF(s.elements[static_cast<std::size_t>(p - 1)].value, ffGeneral, used - 1, 0);
+      design::ParseElementText(shorter, p);
+    }
+    const Evaluation fewer = design::EvaluateDesign(shorter);
+    EXPECT_FALSE(fewer.LastMark()->swr && *fewer.LastMark()->swr < design::kAppliedSwrLimit)
+        << shorter.ValueText(1) << " " << shorter.ValueText(2);
+  }
+}
+
+// The network is for the frequency the design is evaluated at, also when the
+// bar has swept it away from Fo; the bar stays where it is.
+TEST_F(Matching, MatchesAtTheSweptAnalysisFrequency) {
+  EnterLoad("25", "-50");
+  int position = 150;
+  m.ScrollBar1Scroll(position);
+  const MatchList list = ListMatches(D(), {});
+  EXPECT_EQ(list.frequency, "150");
+  const MatchRow* manual = RowWith(list, MatchKind::kSeriesInductor, MatchKind::kParallelCapacitor);
+  ASSERT_NE(manual, nullptr);
+  EXPECT_NEAR(manual->solution.elements[0].value, 75 / (kTwoPi * 150e6) * 1e6, 1e-12);
+  EXPECT_NEAR(manual->solution.elements[1].value, 0.02 / (kTwoPi * 150e6) * 1e12, 1e-9);
+  view.scrollPos = 150;  // where the bar stands after the user's scroll
+  m.ApplyMatchingNetwork(manual->solution);
+  EXPECT_EQ(Text(Field::SWRedit), "1");
+  EXPECT_EQ(view.scrollPos, 150);
+  EXPECT_EQ(Text(Field::FreqText), "150.0");
+}
+
+TEST_F(Matching, ValuesTakeTheSystemDecimalSeparator) {
+  DecimalSeparator = ',';
+  EnterLoad("25", "-50");
+  const MatchList list = ListMatches(D(), {});
+  EXPECT_EQ(list.load, "25,00 -50 j ohm");
+  m.ApplyMatchingNetwork(SolutionWith(list, "0,1194 uH", "31,83 pF"));
+  EXPECT_EQ(Text(Field::Edit1), " Serie spoel 0,1194 uH");
+  EXPECT_EQ(Text(Field::SWRedit), "1");
+  EXPECT_TRUE(view.messages.empty());
+}
+
+// A one-element network leaves positions 2 and 3 without element, whatever
+// they held.
+TEST_F(Matching, OneElementNetworkClearsTheOtherPositions) {
+  EnterLoad("50", "50");
+  TypeElement(3, MouseButton::mbLeft, 3, {"0.25", "50"});  // a line
+  const MatchList list = ListMatches(D(), {});
+  ASSERT_EQ(list.rows.size(), 2u);
+  ASSERT_EQ(list.rows[0].solution.topology, MatchTopology::kSeriesOnly);
+  m.ApplyMatchingNetwork(list.rows[0].solution);
+  EXPECT_EQ(Text(Field::Edit1), " Serie condensator 31.83 pF");
+  EXPECT_EQ(Text(Field::Edit2), " geen");
+  EXPECT_EQ(Text(Field::Edit3), " geen");
+  EXPECT_EQ(D().Kind(3), kNoElement);
+  EXPECT_EQ(Text(Field::SWRedit), "1");
+}
+
+TEST_F(Matching, LoadsWithoutNetworkSayWhy) {
+  const struct {
+    const char *re, *im;
+    double zn, freq;
+    std::string reason;
+  } cases[] = {
+      {"0", "50", 50, 100, "Een zuiver reactieve belasting kan niet aangepast worden"},
+      {"50", "0", 50, 100, "Al aangepast"},
+      {"0", "0", 50, 100, MatchTexts::kShortCircuit},
+      {"-10", "5", 50, 100, MatchTexts::kNegativeResistance},
+      {"25", "-50", 0, 100, MatchTexts::kZnNotPositive},
+      {"25", "-50", 50, 0, MatchTexts::kFrequencyNotPositive},
+      // A frequency whose angular frequency overflows cannot be evaluated.
+      {"25", "-50", 50, 1e32, MatchTexts::kNotComputable},
+  };
+  for (const auto& c : cases) {
+    m.LoadPictureClick();
+    EnterLoad(c.re, c.im);
+    SetZnormAndFrequency(c.zn, c.freq);
+    const MatchList list = ListMatches(D(), {});
+    EXPECT_EQ(list.reason, c.reason) << c.re << " " << c.im << " " << c.zn << " " << c.freq;
+    EXPECT_TRUE(list.rows.empty());
+  }
+}
+
+// With a standard series the list adds the network in standard values and
+// the SWR those give, here worked out in closed form.
+TEST_F(Matching, StandardValuesAndTheirSwr) {
+  EnterLoad("25", "-50");
+  const MatchList list = ListMatches(D(), {ESeries::kE12, {}});
+  EXPECT_EQ(list.standardSeries, ESeries::kE12);
+  EXPECT_FALSE(list.hasBandwidth);
+  const MatchRow* manual = nullptr;
+  for (const MatchRow& row : list.rows)
+    if (row.parts[0].value == "0.1194 uH") manual = &row;
+  ASSERT_NE(manual, nullptr);
+  ASSERT_EQ(manual->standardParts.size(), 2u);
+  EXPECT_EQ(manual->standardParts[0].value, "0.12 uH");
+  EXPECT_EQ(manual->standardParts[1].value, "33 pF");
+  const double w = kTwoPi * 100e6;
+  const std::complex<double> afterL(25, -50 + w * 0.12e-6);
+  const std::complex<double> input = 1.0 / (1.0 / afterL + std::complex<double>(0, w * 33e-12));
+  const double gamma = std::abs((input - 50.0) / (input + 50.0));
+  const double swr = (1 + gamma) / (1 - gamma);
+  EXPECT_NEAR(manual->standardSwrNumber, swr, 1e-9);
+  EXPECT_EQ(manual->standardSwr, FloatToStrF(swr, ffGeneral, 3, 1));
+  EXPECT_EQ(manual->standardSwr, "1.04");
+}
+
+// The bandwidth comes from whoever knows it, asked about the design that
+// applying the network gives.
+TEST_F(Matching, BandwidthIsAskedOfTheAppliedDesign) {
+  EnterLoad("25", "-50");
+  std::vector<std::string> asked;
+  const MatchExtras extras{std::nullopt, [&asked](const Design& d) -> std::optional<double> {
+                             asked.push_back(d.Row(1) + "|" + d.Row(2) + "|" + d.Row(3));
+                             if (d.Kind(1) == kParallelInductor) return std::nullopt;
+                             return d.Value(1) * 100;
+                           }};
+  const MatchList list = ListMatches(D(), extras);
+  EXPECT_TRUE(list.hasBandwidth);
+  ASSERT_EQ(asked.size(), 4u);
+  for (std::size_t i = 0; i < list.rows.size(); ++i) {
+    const MatchRow& row = list.rows[i];
+    EXPECT_EQ(asked[i], " " + row.parts[0].kind + " " + row.parts[0].value + "| " + row.parts[1].kind + " " +
+                            row.parts[1].value + "| geen");
+    if (row.solution.elements[0].kind == MatchKind::kParallelInductor) {
+      EXPECT_EQ(row.bandwidth, "Kan niet berekend worden");
+      EXPECT_FALSE(row.bandwidthNumber);
+    } else {
+      ASSERT_TRUE(row.bandwidthNumber);
+      EXPECT_DOUBLE_EQ(*row.bandwidthNumber, row.parts[0].number * 100);
+      EXPECT_EQ(row.bandwidth,
+                FloatToStrF(*row.bandwidthNumber, ffFixed, 4, DecimalsFor(*row.bandwidthNumber)));
+    }
+  }
+}
+
+// Where the evaluation itself cannot reach the centre (it holds an impedance
+// to 1e14 ohm while it inverts), the texts are those that behave as the exact
+// values do: more digits would change nothing that shows.
+TEST_F(Matching, ValuesTheEvaluationCannotMatchGetTheDigitsThatShow) {
+  SetLoad(1e15, 1e3);
+  const MatchResult result = design::MatchNetworksOf(D());
+  ASSERT_EQ(result.solutions.size(), 2u);
+  for (const MatchSolution& s : result.solutions) {
+    const Design applied = design::WithMatchingNetwork(D(), s).design;
+    EXPECT_LT(applied.ValueText(1).size(), FloatToStr(s.elements[0].value).size()) << applied.ValueText(1);
+    const double swr = *design::EvaluateDesign(applied).LastMark()->swr;
+    Design exact = applied;
+    for (int p = 1; p <= 2; ++p) {
+      exact.ValueText(p) = FloatToStr(s.elements[static_cast<std::size_t>(p - 1)].value);
+      design::ParseElementText(exact, p);
+    }
+    EXPECT_NEAR(swr, *design::EvaluateDesign(exact).LastMark()->swr, 0.01);
+    EXPECT_GT(swr, 2);
+  }
+}
+
+}  // namespace
