@@ -17,6 +17,8 @@
 
 #include "app/support/BandFixture.h"
 #include "app/support/ChartMouse.h"
+#include "chart/MeasuredLocus.h"
+#include "platform/qt/PaintBox.h"
 
 namespace {
 
@@ -215,6 +217,53 @@ TEST_F(BandWindowTest, ReadoutUnderTheMouse) {
   EXPECT_TRUE(readout.startsWith(
       QStringLiteral("100.00 MHz   SWR 1.86   retourverlies 10.5 dB   Z in 50.00 +31.42 j ohm")))
       << Text(readout);
+}
+
+// A measured load covers 80 to 120 MHz of the default band: the plot has
+// only that part, on the whole band's axis, and the locus on the chart
+// brings the measured load's own locus with it.
+TEST_F(BandWindowTest, AMeasuredLoadIsPlottedOnlyWhereItWasMeasured) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("antenne.s1p"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("# MHz S RI R 50\n80 0 0.3\n100 0 0\n120 0 -0.3\n");
+  file.close();
+  BandWindow* w = OpenBandWindow();
+  ASSERT_NE(w, nullptr);
+  answer.Choose(path);
+  Item("MetingOpenen1")->trigger();
+  Settle();
+  ASSERT_TRUE(M().CurrentDesign().measurement.Active());
+  const std::vector<BandSample>& samples = w->Plot->Samples();
+  ASSERT_EQ(samples.size(), 81u);
+  EXPECT_DOUBLE_EQ(samples.front().freqMHz, 80);
+  EXPECT_DOUBLE_EQ(samples.back().freqMHz, 120);
+  EXPECT_EQ(w->Plot->SwrSeries()->points().front().x(), 80);
+  EXPECT_EQ(w->Plot->FrequencyAxis()->min(), 50);
+  EXPECT_EQ(w->Plot->FrequencyAxis()->max(), 150);
+  // At 100 MHz the measured 50 ohm behind the inductor: its SWR.
+  EXPECT_NEAR(samples[40].swr, SeriesInductorSwr(100), 1e-9);
+
+  auto measuredLocusPixels = [this] {
+    const QImage image = Get<PaintBox>("SmithPbox")->image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) == kMeasuredLocusColor;
+    return n;
+  };
+  EXPECT_EQ(measuredLocusPixels(), 0);
+  Item("VerloopOpKaart")->trigger();
+  Settle();
+  EXPECT_GT(measuredLocusPixels(), 20);
+  Item("VerloopOpKaart")->trigger();
+  Settle();
+  EXPECT_EQ(measuredLocusPixels(), 0);
+
+  // The analysis frequency outside the measurement: no bandwidth there.
+  for (int i = 0; i < 4; ++i) form->ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
+  Settle();
+  EXPECT_EQ(Text(Label(w)), "SWR \u2264 2: niet te berekenen bij de analysefrequentie");
 }
 
 TEST_F(BandWindowTest, ExportWritesTheSweepAsCsvOrTouchstone) {

@@ -2,7 +2,7 @@
 # The headless sweep as outside tools call it: the built vorlek with --sweep,
 # without any display, checked on its exit status, standard output, standard
 # error and the file it writes.
-#   sweep_test.sh <vorlek> csv | s1p | defaults | errors | locale
+#   sweep_test.sh <vorlek> csv | s1p | defaults | measured | errors | locale
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
@@ -23,11 +23,11 @@ expect() {  # expect <what> <actual> <expected>
 }
 
 # A schema: frequency, load, Z n, then kind and value of position 1, and
-# optionally lines 13 and 14.
-schema() {  # schema <file> <freq> <load re> <load im> <zn> <kind> <value> [<line 13> <line 14>]
-  local l13="${8:-}" l14="${9:-}"
+# optionally lines 14 and 15 (the band) and 12 and 13 (a measurement).
+schema() {  # schema <file> <freq> <load re> <load im> <zn> <kind> <value> [<line 14> <line 15> [<line 12> <line 13>]]
+  local l14="${8:-}" l15="${9:-}" l12="${10:-}" l13="${11:-}"
   printf '%s\r\n' "" "[Frequentie]" "$2" "[ZL Re]" "$3" "[ZL Im]" "$4" "[Znorm]" "$5" "[Fo]" "" \
-    "" "" "$l13" "$l14" "[Element 1]" "$6" "x" "$7" "0" "" "" "" "[Element 2]" "1" "geen" "0" "0" "" "" "" \
+    "$l12" "$l13" "$l14" "$l15" "[Element 1]" "$6" "x" "$7" "0" "" "" "" "[Element 2]" "1" "geen" "0" "0" "" "" "" \
     "[Element 3]" "1" "geen" "0" "0" "" "" "" "[Einde File]" "" "" >"$1"
 }
 
@@ -89,6 +89,30 @@ case "$2" in
     expect "warning" "$ERR" \
       "vorlek: waarschuwing: De band in regel 15 van het schema wordt genegeerd. Er horen vier waarden te staan, gescheiden door ';'"
     expect "default band" "$(sed -n 2p <<<"$OUT" | cut -d, -f1)" 50
+    ;;
+  measured)
+    # A load measured from 80 to 120 MHz, matched there: the frequencies
+    # outside are left out with one line, the rest has the measured load.
+    printf '%s\n' "# MHZ S RI R 50" "80 0 0" "100 0 0" "120 0 0" >meting.s1p
+    schema s.EPN 100 10 0 50 1 0 "" "" "[Meting]" "meting.s1p"
+    run_headless --sweep s.EPN --from 60 --to 120 --points 7
+    expect "exit status" "$RC" 0
+    expect "warning" "$ERR" \
+      "vorlek: Waarschuwing: 2 van de 7 frequenties weggelaten, buiten het meetbereik van 80 tot 120 MHz"
+    expect "lines" "$(wc -l <"$WORK_DIR/out")" 6
+    expect "first" "$(sed -n 2p <<<"$OUT")" "80,50,0,0,0,1,inf"
+    expect "last" "$(tail -1 <<<"$OUT" | cut -d, -f1-3)" "120,50,0"
+    # Within its range: no line at all.
+    run_headless --sweep s.EPN --from 80 --to 120 --points 5
+    expect "stderr within the range" "$ERR" ""
+    expect "lines within the range" "$(wc -l <"$WORK_DIR/out")" 6
+    # A measurement that is not there: the typed load, and a line that says so.
+    schema g.EPN 100 10 0 50 1 0 "" "" "[Meting]" "weg.s1p"
+    run_headless --sweep g.EPN --from 60 --to 120 --points 7
+    expect "exit status without the measurement" "$RC" 0
+    expect "warning without the measurement" "$ERR" \
+      "vorlek: waarschuwing: Meetbestand $(pwd -P)/weg.s1p niet gevonden; de ingetypte belasting wordt gebruikt"
+    expect "typed load" "$(sed -n 2p <<<"$OUT" | cut -d, -f1-3)" "60,10,0"
     ;;
   errors)
     check_refusal() {  # check_refusal <message> <arguments...>
