@@ -105,6 +105,8 @@ BandPlot::BandPlot(QWidget* parent) : QChartView(new QChart, parent) {
   c->setBackgroundVisible(false);
   c->setDropShadowEnabled(false);
   setBackgroundBrush(Qt::white);
+  // Nothing here is antialiased, and every item sets its own pen.
+  setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
   QLocale locale = QLocale::system();
   // Frequencies above 1000 MHz without a thousands separator, which would
   // read as a decimal one in Dutch.
