@@ -110,6 +110,13 @@ void BandWindow::CreateFields() {
   layout->addWidget(BandReadout);
 }
 
+// The fields outlive this part of the window: QWidget deletes them, and a
+// field with the focus tells that it was left while it goes.
+BandWindow::~BandWindow() {
+  for (QWidget* field : std::initializer_list<QWidget*>{BandStart, BandStop, SwrLimit, BandPoints})
+    disconnect(field, nullptr, this, nullptr);
+}
+
 void BandWindow::ConnectFields() {
   for (QLineEdit* edit : {BandStart, BandStop, SwrLimit})
     connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(); });

@@ -36,6 +36,7 @@ class BandWindow : public QWidget {
   Q_OBJECT
  public:
   explicit BandWindow(QWidget* parent);
+  ~BandWindow() override;
 
   void Show(const BandView& view);
   // Puts the fields back to the texts of the view shown last.

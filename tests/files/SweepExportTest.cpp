@@ -47,7 +47,7 @@ TEST_F(SweepExport, CsvHasItsHeaderAndTheRulesForInfinity) {
   // |Gamma| = 1 (a lossless reactance): the SWR is infinite, the return loss 0.
   EXPECT_EQ(lines[3].substr(0, 8), "146,0,30");
   EXPECT_EQ(lines[3].substr(lines[3].size() - 6), ",inf,0");
-  const BandSample& s = Samples()[3];
+  const BandSample s = Samples()[3];
   std::istringstream row(lines[4]);
   std::vector<double> values;
   for (std::string field; std::getline(row, field, ',');) values.push_back(std::stod(field));
