@@ -41,6 +41,20 @@ inline Ladder BenchLadder() {
   return ladder;
 }
 
+// Three capacitors and inductors with a Q, their paths sampled: a series C,
+// a parallel L and a series L, for 10 - j20 ohm.
+inline void SetLossyLadder(Design& d) {
+  d.ladder = Ladder();
+  const std::int16_t kinds[] = {kSeriesCapacitor, kParallelInductor, kSeriesInductor};
+  const double values[] = {50, 0.1, 0.05};
+  const double qualities[] = {200, 60, 30};
+  for (int p = 1; p <= 3; ++p) {
+    d.ladder.At(p).kind = kinds[p - 1];
+    d.ladder.At(p).value = values[p - 1];
+    d.Quality(p) = qualities[p - 1];
+  }
+}
+
 inline void SetLadder(Presenter& p) {
   p.LoadPictureClick();
   Design d = p.CurrentDesign();

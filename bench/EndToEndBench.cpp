@@ -19,8 +19,8 @@ namespace {
 // One step of the frequency bar's arrow, back and forth between 90 and 110 %:
 // the evaluation, the readouts and the frequency text, the chart's changed
 // tiles and the fields painted.
-void BM_FrequencyBarStepOnScreen(benchmark::State& state) {
-  OnScreen screen;
+void FrequencyBarSteps(benchmark::State& state, bool lossy) {
+  OnScreen screen(lossy);
   if (!Prepared(state, screen)) return;
   QScrollBar* bar = screen.form->ScrollBar1;
   PaintWatch chart(screen.form->SmithPbox);
@@ -39,7 +39,16 @@ void BM_FrequencyBarStepOnScreen(benchmark::State& state) {
   }
   ratio.Report(state);
 }
+
+void BM_FrequencyBarStepOnScreen(benchmark::State& state) { FrequencyBarSteps(state, false); }
 BENCHMARK(BM_FrequencyBarStepOnScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+// The same with three lossy parts, their sampled paths and the loss hint.
+void BM_FrequencyBarStepLossyOnScreen(benchmark::State& state) { FrequencyBarSteps(state, true); }
+BENCHMARK(BM_FrequencyBarStepLossyOnScreen)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->DisplayAggregatesOnly(true);

@@ -20,6 +20,28 @@ void BM_EvaluateNetwork(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateNetwork)->Unit(benchmark::kMicrosecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
+// The same with three lossy parts and "Verliezen" on: sampled paths instead
+// of the line's 360 segments, and the loss for the readouts' hint.
+void BM_EvaluateNetworkLossy(benchmark::State& state) {
+  BenchWindow bench;
+  Presenter p(bench.window);
+  SetLadder(p);
+  Design d = p.CurrentDesign();
+  SetLossyLadder(d);
+  design::Options options;
+  options.losses = true;
+  p.SetOptions(options);
+  p.CommitDesign(d, Presenter::Change::kOther);
+  const FillRatio ratio;
+  for (auto _ : state) p.EvaluateNetwork();
+  ratio.Report(state);
+  benchmark::DoNotOptimize(bench.window.Hint(Field::Edit5));
+}
+BENCHMARK(BM_EvaluateNetworkLossy)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
 // The same with the grid drawn afresh every time, as before the layers.
 void BM_EvaluateNetworkFullRedraw(benchmark::State& state) {
   BenchWindow bench(false);

@@ -41,10 +41,11 @@ class PaintWatch : public QObject {
 };
 
 // The program's two forms as main() makes them, the main window shown
-// maximized on the bench's screen with the benchmark ladder evaluated.
+// maximized on the bench's screen with the benchmark ladder evaluated (or,
+// lossy, the three lossy parts with "Verliezen" on).
 class OnScreen {
  public:
-  OnScreen() {
+  explicit OnScreen(bool lossy = false) {
     form = new TForm1;
     AboutBox = new TAboutBox;
     form->ShowAtStartUp();
@@ -53,6 +54,12 @@ class OnScreen {
     });
     Design d = form->presenter().CurrentDesign();
     d.ladder = BenchLadder();
+    if (lossy) {
+      SetLossyLadder(d);
+      design::Options options;
+      options.losses = true;
+      form->presenter().SetOptions(options);
+    }
     d.loadRe = 10;
     d.loadIm = -20;
     form->presenter().CommitDesign(d, Presenter::Change::kOther);

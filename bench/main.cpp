@@ -3,6 +3,7 @@
 // main window there; the start-up benchmark starts its programs on yet another.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,12 @@ const std::string& EndToEndUnavailableReason() { return Reason(); }
 void SetEndToEndUnavailable(const std::string& reason) { Reason() = reason.empty() ? "no screen" : reason; }
 
 int main(int argc, char** argv) {
+  // Settings and recovery files of the windows measured (the band window keeps
+  // its place there) go to a folder of this run.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  setenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")).constData(), 1);
+  setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")).constData(), 1);
   XvfbServer screen;
   std::string error;
   if (screen.Start(1280, 1024, std::chrono::seconds(10), error)) {
@@ -35,10 +42,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     SetEndToEndUnavailable("no Xvfb: " + error);
   }
-  // Settings of the benchmarks' own (the band window keeps its place there).
-  const QTemporaryDir home;
-  setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
-  setenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit().constData(), 1);
   TApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -47,7 +47,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
   const double q = ReadSetting(kQKey, kDefaultQ).toDouble();
   q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
   CreateActions(beeld);
-  form_.presenter().AddCommitListener([this] { FollowCommit(); });
+  form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
   UpdateChartChoice();
 }
 

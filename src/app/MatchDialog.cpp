@@ -222,7 +222,7 @@ void CreateMatchMenuItems(TForm1& form, QMenu* ontwerp) {
 
 void AanpassenClick(TForm1& form) {
   Presenter& presenter = form.presenter();
-  MatchDialog dialog(ListMatches(presenter.CurrentDesign(), CurrentMatchExtras()), &form);
+  MatchDialog dialog(ListMatches(presenter.CurrentDesign(), CurrentMatchExtras(presenter)), &form);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   form.activateWindow();  // the focus comes back even without a window manager
   if (!accepted) return;

@@ -2,10 +2,11 @@
 
 #include "design/BandSweep.h"
 
-// No standard series is chosen yet; the bandwidth is the band window's, at
-// its SWR limit.
-MatchExtras CurrentMatchExtras() {
+// The series chosen under "Standaardwaarden"; the bandwidth is the band
+// window's, at its SWR limit.
+MatchExtras CurrentMatchExtras(const Presenter& presenter) {
   MatchExtras extras;
+  extras.standardSeries = presenter.CurrentOptions().standardValues;
   extras.bandwidthMHz = design::BandwidthMHzAtItsLimit;
   return extras;
 }

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/qt/ProgramIcon.h"
 #include "app/Version.h"
+#include "platform/qt/ProgramIcon.h"
 
 TAboutBox* AboutBox = nullptr;
 

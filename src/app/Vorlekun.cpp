@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/DesktopParts.h"
 #include "app/HelpViewer.h"
 #include "app/StartupProbe.h"
 #include "app/VirtualKeys.h"
@@ -222,8 +223,10 @@ void TForm1::FirstActivation() {
 
 void TForm1::OpenAtStartUp(const std::string& path) { startUpFile_ = path; }
 
-void TForm1::OpenStartUpFile() {
-  openDialogAnswer_ = std::exchange(startUpFile_, {});
+void TForm1::OpenStartUpFile() { OpenWithoutDialog(std::exchange(startUpFile_, {})); }
+
+void TForm1::OpenWithoutDialog(const std::string& path) {
+  openDialogAnswer_ = path;
   Run([this] { presenter_.Openen1Click(); });
   openDialogAnswer_.clear();
 }
@@ -317,6 +320,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormCloseQuery(bool& CanClose) {
   CanClose = false;
   if (MessageDlg("Stoppen ?", MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
+  if (CanClose) desktop_->WriteRecoveryAtExit();
 }
 
 void TForm1::StopClick() { close(); }
@@ -346,6 +350,10 @@ void TForm1::RequestRepaint() {
         RepaintNow();
       },
       Qt::QueuedConnection);
+}
+
+void TForm1::SetOptions(const design::Options& options) {
+  Run([this, &options] { presenter_.SetOptions(options); });
 }
 
 void TForm1::RepaintNow() {

@@ -9,6 +9,7 @@
 #include "platform/FormView.h"
 #include "presenter/Presenter.h"
 
+class DesktopParts;
 class LayeredCanvas;
 class PaintBox;
 class QAction;
@@ -46,6 +47,11 @@ class TForm1 : public QMainWindow, public FormView {
   // Opens this schema right after the reset of the first activation, as
   // "&Openen" does with the same messages, only without its dialog.
   void OpenAtStartUp(const std::string& path);
+  // Opens this schema now as "&Openen" does, only without its dialog.
+  void OpenWithoutDialog(const std::string& path);
+
+  // Undo, the recovery file, recent files, export and print.
+  DesktopParts& desktop() { return *desktop_; }
 
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
@@ -57,6 +63,8 @@ class TForm1 : public QMainWindow, public FormView {
   void SetFontColor(Field f, Color c) override;
   bool Focused(Field f) const override;
   void SetFocus(Field f) override;
+  void SetHint(Field f, const std::string& hint) override;
+  std::string Hint(Field f) const override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
   void LayOutWindow() override;
@@ -85,6 +93,8 @@ class TForm1 : public QMainWindow, public FormView {
   // Runs FormPaint now, unless it is already running; a failure is reported
   // once until a repaint succeeds again.
   void RepaintNow();
+  // The options of the menus "Beeld" and "Standaardwaarden", shown at once.
+  void SetOptions(const design::Options& options);
   // Runs one handler under the application's default error handler.
   void Run(const std::function<void()>& handler);
 
@@ -115,6 +125,7 @@ class TForm1 : public QMainWindow, public FormView {
   QScrollBar* ScrollBar1 = nullptr;
   QMenu* Bestand1 = nullptr;
   QMenu* Beeld1 = nullptr;
+  QMenu* Standaardwaarden1 = nullptr;
   QMenu* Ontwerp1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
@@ -186,6 +197,8 @@ class TForm1 : public QMainWindow, public FormView {
   // The chart box's canvas with the grid kept as its background layer.
   std::unique_ptr<LayeredCanvas> chartCanvas_;
   Presenter presenter_;
+  // After the presenter, so that it goes first: it hangs on its commits.
+  std::unique_ptr<DesktopParts> desktop_;
 };
 
 extern TForm1* Form1;

@@ -15,6 +15,9 @@
 #include <algorithm>
 
 #include "app/BandController.h"
+#include "app/DesktopParts.h"
+#include "app/LossMenu.h"
+#include "app/StandardValuesMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
 #include "app/Vorlekun.h"
@@ -123,19 +126,23 @@ void TForm1::CreateMenu() {
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   CreateMeasurementMenuItems(*this, Bestand1, N1);
 
-  Beeld1 = menuBar()->addMenu(QStringLiteral("Bee&ld"));
+  Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
   Beeld1->setObjectName(QStringLiteral("Beeld1"));
   CreateBandMenuItems(*this, Beeld1);
-
+  CreateLossMenuItems(*this, Beeld1);
   Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
   Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
   CreateMatchMenuItems(*this, Ontwerp1);
+  Standaardwaarden1 = menuBar()->addMenu(QStringLiteral("&Standaardwaarden"));
+  Standaardwaarden1->setObjectName(QStringLiteral("Standaardwaarden1"));
+  CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help2 = item(Help1, "Help2", QStringLiteral("&Help"));
   Help2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   About1 = item(Help1, "About1", QStringLiteral("&About"));
+  desktop_ = std::make_unique<DesktopParts>(*this);
 }
 
 void TForm1::CreateSchema(QWidget* client) {

@@ -56,6 +56,13 @@ bool TForm1::Focused(Field f) const {
 
 void TForm1::SetFocus(Field f) { Edit(f)->setFocus(Qt::OtherFocusReason); }
 
+void TForm1::SetHint(Field f, const std::string& hint) {
+  const QString shown = FromCore(hint);
+  if (Edit(f)->toolTip() != shown) Edit(f)->setToolTip(shown);
+}
+
+std::string TForm1::Hint(Field f) const { return ToCore(Edit(f)->toolTip()); }
+
 // Every caption is plain ASCII or "Vorlek " + FileName, so the whole of it decodes as a file name.
 void TForm1::SetCaption(const std::string& caption) {
   const QString title = QFile::decodeName(QByteArray::fromStdString(caption));

@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/DesktopParts.h"
+#include "app/RecoverySignals.h"
 #include "app/Vorlekabt.h"
 #include "app/Vorlekun.h"
 #include "platform/Application.h"
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
   AboutBox = new TAboutBox;
   if (!line.file.empty()) Form1->OpenAtStartUp(line.file);
   Form1->ShowAtStartUp();
+  EndGracefullyOnSignals(Form1, [] { Form1->desktop().WriteRecoveryAtExit(); });
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "chart/ChartRenderer.h"
 
 #include "chart/Grid.h"
+#include "chart/LandingMark.h"
 #include "chart/MeasuredLocus.h"
 #include "chart/Overlay.h"
 #include "platform/Format.h"
@@ -32,5 +33,6 @@ ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
   DrawChartItems(canvas, geometry_, overlay.items);
   if (overlay.measuredLocus != nullptr) DrawMeasuredLocus(canvas, geometry_, *overlay.measuredLocus);
   if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
+  if (overlay.landing) DrawLandingMark(canvas, geometry_, *overlay.landing);
   return geometry_;
 }

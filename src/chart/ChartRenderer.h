@@ -10,11 +10,19 @@
 // What the chart shows over its grid. Each item has a drawing function of its
 // own (chart/Overlay.h, chart/ChartItems.h); none of them touches the grid.
 struct ChartOverlay {
+  // The evaluation (and the measured locus) in braces; later items are set
+  // one by one, so that adding one changes no caller.
+  ChartOverlay(const Evaluation* shown = nullptr,  // NOLINT: implicit
+               const std::vector<GammaPoint>* locus = nullptr)
+      : evaluation(shown), measuredLocus(locus) {}
+
   const Evaluation* evaluation = nullptr;  // paths and node markers
   // The measured load's locus over the band, under the paths; drawn while
   // the band's locus is shown (design::MeasuredLocus).
   const std::vector<GammaPoint>* measuredLocus = nullptr;
-  ChartItems items = {};  // the items of the menu "Beeld", under both; none unless chosen
+  // Where a click would take the selected node (chart/LandingMark.h).
+  std::optional<GammaPoint> landing;
+  ChartItems items = {};  // the items of the menu "Beeld", under the loci; none unless chosen
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -23,6 +23,7 @@ struct BandSetting {
   BandTexts texts;
   Band band;
   double swrLimit = kDefaultSwrLimit;
+  bool operator==(const BandSetting&) const = default;
 };
 
 }  // namespace design

@@ -21,7 +21,12 @@
 struct Design {
   Ladder ladder;
   std::array<std::string, 3> elementTexts;  // value texts of positions 1..3
-  Real loadRe, loadIm;                      // ohm
+  // The Q of the capacitor or inductor at positions 1..3, as its text (empty:
+  // lossless) and its number. Kept whether or not losses are shown; the
+  // ladder itself stays lossless (design/Quality.h gives the one evaluated).
+  std::array<std::string, 3> qualityTexts;
+  std::array<std::optional<double>, 3> qualities;
+  Real loadRe, loadIm;  // ohm
   std::string loadReText, loadImText;
   // The measured load that stands in for the typed one while it is active;
   // row 4 keeps the typed load's text meanwhile (design/MeasurementEdit.h).
@@ -68,11 +73,24 @@ struct Design {
   const std::string& ValueText(int position) const {
     return position == 4 ? loadReText : elementTexts.at(static_cast<std::size_t>(position - 1));
   }
+  std::string& QualityText(int position) { return qualityTexts.at(static_cast<std::size_t>(position - 1)); }
+  const std::string& QualityText(int position) const {
+    return qualityTexts.at(static_cast<std::size_t>(position - 1));
+  }
+  std::optional<double>& Quality(int position) {
+    return qualities.at(static_cast<std::size_t>(position - 1));
+  }
+  std::optional<double> Quality(int position) const {
+    return qualities.at(static_cast<std::size_t>(position - 1));
+  }
   std::string& Row(int position) { return rowTexts.at(static_cast<std::size_t>(position - 1)); }
   const std::string& Row(int position) const { return rowTexts.at(static_cast<std::size_t>(position - 1)); }
   bool IsLine(int position) const {
     return position >= 1 && position <= 3 && Kind(position) == kTransmissionLine;
   }
+
+  // Member by member, so that a field added later takes part by itself.
+  bool operator==(const Design&) const = default;
 };
 
 // The design after the reset ("&Nieuw"): load 0 + j0, three empty positions,

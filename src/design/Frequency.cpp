@@ -2,6 +2,7 @@
 
 #include "design/Decimals.h"
 #include "design/KindLabels.h"
+#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
 #include "platform/Format.h"
 
@@ -21,7 +22,7 @@ Edit SweepTo(const Design& d, int percent) {
   return edit;
 }
 
-Evaluation EvaluateDesign(const Design& d) {
+Evaluation EvaluateDesign(const Design& d, bool withLosses) {
   double omega = 0;
   try {
     omega = AngularFrequencyOf(d.freqMHz);
@@ -37,7 +38,7 @@ Evaluation EvaluateDesign(const Design& d) {
     outside.loadKnown = false;
     return outside;
   }
-  return Evaluate(d.ladder, *load, omega, d.foOmega, d.znorm);
+  return Evaluate(LadderInEffect(d, withLosses), *load, omega, d.foOmega, d.znorm);
 }
 
 bool HasPendingEntry(const Design& d) {

@@ -49,6 +49,9 @@ Edit CycleElementKind(const Design& d, int position, bool backward) {
   if (position < 1 || position > 3) return edit;
   Design& next = edit.design;
   next.Kind(position) = SteppedKind(next.Kind(position), backward);
+  // Another kind is another part: it starts lossless.
+  next.Quality(position).reset();
+  next.QualityText(position).clear();
   next.Row(position) = " " + KindLabel(next.Kind(position));
   next.foText = "";
   edit.recentreSweep = true;

@@ -9,7 +9,8 @@ namespace design {
 // ring 1..8 and writes the new kind's default value at the frequency of the
 // frequency text: about 64 ohm for a capacitor or an inductor, 25 ohm for a
 // resistor, a tenth of a wavelength for a line, which makes the frequency Fo.
-// The row shows the kind's name alone until a value is entered. Any other
+// The row shows the kind's name alone until a value is entered, and the new
+// part has no Q (it is lossless) until one is entered. Any other
 // position (the load) changes nothing.
 Edit CycleElementKind(const Design& d, int position, bool backward);
 

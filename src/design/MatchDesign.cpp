@@ -25,6 +25,9 @@ Edit WithNetwork(const Design& d, const MatchSolution& solution, const std::vect
   Design& next = edit.design;
   for (int p = 1; p <= 3; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
+    // The network's parts are new parts, lossless as the match computed them.
+    next.Quality(p).reset();
+    next.QualityText(p).clear();
     if (i < solution.elements.size()) {
       next.Kind(p) = static_cast<std::int16_t>(solution.elements[i].kind);
       next.ValueText(p) = texts[i];

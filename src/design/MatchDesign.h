@@ -20,7 +20,8 @@ constexpr double kAppliedSwrLimit = 1.001;
 MatchResult MatchNetworksOf(const Design& d);
 
 // The design with the network in positions 1 and 2 (position 1 at the load)
-// and no element in the positions it leaves free. Each value is written as a
+// and no element in the positions it leaves free, every position lossless
+// (no Q), as the network was computed. Each value is written as a
 // text and converted as typed entry converts it, so that kinds, values, rows
 // and the file are those a user typing the same texts would get. The texts
 // are the shortest, of at least four significant digits, with which the

@@ -17,4 +17,8 @@ struct Measurement {
   std::shared_ptr<const LoadCurve> curve;
 
   bool Active() const { return curve != nullptr; }
+
+  // The same file with the very same curve: a file read again is another
+  // measurement.
+  bool operator==(const Measurement&) const = default;
 };

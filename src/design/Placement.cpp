@@ -5,10 +5,13 @@
 #include <string>
 
 #include "design/Decimals.h"
+#include "design/Frequency.h"
 #include "design/ValueEntry.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "platform/SiValue.h"
 #include "rf/Gamma.h"
+#include "rf/LossyElements.h"
 
 namespace {
 
@@ -109,6 +112,37 @@ Placement ElementValueFor(int kind, double rb, double xb, double rc, double xc, 
 // error or in garbage on the chart.
 bool Storable(double v) { return std::fabs(v) < Real::kMax; }
 
+// The lossless value that matches the click, made to match it with the loss:
+// a part in series keeps its reactance whatever its Q, so it keeps its value;
+// a branch in parallel has only 1 / (1 + 1/q^2) of its ideal part's
+// susceptance, which the capacitance or inductance makes up for exactly.
+double WithLoss(int kind, double value, double q) {
+  const double shortfall = 1 + 1 / (q * q);
+  if (kind == kParallelCapacitor) return value * shortfall;
+  if (kind == kParallelInductor) return value / shortfall;
+  return value;
+}
+
+// The text of a placed value: rounded to the digits a readout shows, or the
+// standard value exactly.
+struct PlacedValue {
+  double value;
+  std::string text;
+};
+
+std::optional<PlacedValue> ValueToPlace(const Design& d, int k, double value,
+                                        const design::Options& options) {
+  const int kind = d.Kind(k);
+  if (options.losses && TakesQuality(kind) && d.Quality(k)) value = WithLoss(kind, value, *d.Quality(k));
+  if (options.standardValues && design::SnapsToStandardValues(kind)) {
+    const auto standard = SnapToESeries(value, *options.standardValues);
+    if (!standard || !Storable(*standard)) return std::nullopt;
+    return PlacedValue{*standard, PlainValueText(*standard, DecimalSeparator)};
+  }
+  if (!Storable(value)) return std::nullopt;
+  return PlacedValue{value, FloatToStrF(value, ffFixed, 4, DecimalsFor(value))};
+}
+
 void AddNotice(Edit& edit, std::optional<Notice> notice) {
   if (notice) edit.notices.push_back(*notice);
 }
@@ -130,34 +164,61 @@ Edit PlaceLoad(const Design& d, const design::ChartCursor& cursor) {
   return edit;
 }
 
-Edit PlaceElement(const Design& d, int k, const Evaluation& e, const design::ChartCursor& cursor) {
-  Edit edit(d);
+// The placement of element k, and whether it placed a value at all.
+struct ElementPlacement {
+  Edit edit;
+  bool placed = false;
+};
+
+ElementPlacement PlaceElement(const Design& d, int k, const Evaluation& e, const design::ChartCursor& cursor,
+                              const design::Options& options) {
+  ElementPlacement result{Edit(d)};
+  Edit& edit = result.edit;
   const std::complex<double> b = e.Node(k - 1).value_or(std::complex<double>());
   const Placement p =
       ElementValueFor(d.Kind(k), b.real(), b.imag(), cursor.r, cursor.x, e.omega, d.LineZ0(k));
   if (!p.refusal.empty()) {
     edit.notices.push_back({p.refusal, MsgDlgType::mtWarning});
-    return edit;
+    return result;
   }
-  if (!p.value || !Storable(*p.value)) return edit;
+  if (!p.value) return result;
+  const std::optional<PlacedValue> placed = ValueToPlace(d, k, *p.value, options);
+  if (!placed) return result;
   Design& next = edit.design;
-  next.ValueText(k) = FloatToStrF(*p.value, ffFixed, 4, DecimalsFor(*p.value));
+  next.ValueText(k) = placed->text;
   // The line's own impedance is read back unchanged from the shared text.
   if (next.Kind(k) == kTransmissionLine) next.lineZ0Text = FloatToStr(next.LineZ0(k));
   AddNotice(edit, design::ParseElementText(next, k));
-  return edit;
+  result.placed = true;
+  return result;
 }
 
 }  // namespace
 
 namespace design {
 
-Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor) {
+bool SnapsToStandardValues(int kind) {
+  return kind == kSeriesCapacitor || kind == kParallelCapacitor || kind == kSeriesInductor ||
+         kind == kParallelInductor || kind == kSeriesResistor || kind == kParallelResistor;
+}
+
+Edit PlaceByClick(const Design& d, const Evaluation& evaluation, const ChartCursor& cursor,
+                  const Options& options) {
   // Outside the range of a measured load there is no node to start from.
   if (!evaluation.loadKnown) return Edit(d);
   if (d.selectedRow == 4) return cursor.inChart ? PlaceLoad(d, cursor) : Edit(d);
-  if (d.selectedRow >= 1 && d.selectedRow <= 3) return PlaceElement(d, d.selectedRow, evaluation, cursor);
+  if (d.selectedRow >= 1 && d.selectedRow <= 3)
+    return PlaceElement(d, d.selectedRow, evaluation, cursor, options).edit;
   return Edit(d);
+}
+
+std::optional<std::complex<double>> LandingOfClick(const Design& d, const Evaluation& evaluation,
+                                                   const ChartCursor& cursor, const Options& options) {
+  const int k = d.selectedRow;
+  if (k < 1 || k > 3 || !evaluation.loadKnown) return std::nullopt;
+  const ElementPlacement placement = PlaceElement(d, k, evaluation, cursor, options);
+  if (!placement.placed || !placement.edit.notices.empty()) return std::nullopt;
+  return EvaluateDesign(placement.edit.design, options.losses).Node(k);
 }
 
 }  // namespace design

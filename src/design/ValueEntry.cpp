@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "platform/SiValue.h"
 
 namespace {
 
@@ -74,26 +75,36 @@ void WriteRow(Design& d, int position) {
   }
 }
 
-// One number of a button: the answer, the conversion with its decimal-point
-// retry, and the message when the text still is no number. The text stays as
-// typed; the retry's comma only when it converts.
+// A typed value with an SI prefix is stored as its plain number in the box's
+// unit, so that every file stays readable; a prefixed value typed with a
+// point where the system has a comma reads after the decimal-point retry.
+// Every other text stays as typed: a plain number, and a text that is none,
+// go to the conversion and its own retry exactly as before.
+std::string StoredAnswer(const std::string& answer, ValueUnit unit) {
+  std::string text = ShortText(answer);
+  if (auto reading = ReadValueText(text, unit, DecimalSeparator)) return std::move(reading->text);
+  std::string retried = text;
+  ReplaceFirstPoint(retried);
+  if (ScanPrefixedValue(retried, unit, DecimalSeparator)) {
+    if (auto reading = ReadValueText(retried, unit, DecimalSeparator)) return std::move(reading->text);
+  }
+  return text;
+}
+
+ValueUnit UnitOfKind(int kind) { return ValueUnitNamed(KindUnit(kind)).value_or(ValueUnit::kNone); }
+
+// One number of a button: the answer, the conversion with its SI prefix and
+// its decimal-point retry, and the message when the text still is no number.
+// The text stays as typed; the retry's comma, or the plain number of a
+// prefixed value, only when it converts.
 std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
-                                       const std::string& message) {
+                                       ValueUnit unit, const std::string& message) {
   text = ShortText(answer);
-  try {
-    target = StorableNumber(text);
-    return std::nullopt;
-  } catch (const EConvertError&) {
-  }
-  std::string withComma = text;
-  ReplaceFirstPoint(withComma);
-  try {
-    target = StorableNumber(withComma);
-    text = withComma;
-    return std::nullopt;
-  } catch (const EConvertError&) {
-    return Notice{message};
-  }
+  TypedValue reading = ReadTypedValue(text, unit, DecimalSeparator);
+  if (!reading.value) return Notice{message};
+  text = std::move(reading.text);
+  target = *reading.value;
+  return std::nullopt;
 }
 
 Edit WithNotice(Design d, std::optional<Notice> notice) {
@@ -128,12 +139,12 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
   if (answers.empty() || answers.size() != ValuePrompts(d, position).size()) return edit;
   Design& next = edit.design;
   if (position == 4) {
-    next.loadReText = ShortText(answers[0]);
-    next.loadImText = ShortText(answers[1]);
+    next.loadReText = StoredAnswer(answers[0], ValueUnit::kOhm);
+    next.loadImText = StoredAnswer(answers[1], ValueUnit::kOhm);
   } else {
-    next.ValueText(position) = ShortText(answers[0]);
+    next.ValueText(position) = StoredAnswer(answers[0], UnitOfKind(next.Kind(position)));
     if (next.IsLine(position)) {
-      next.lineZ0Text = ShortText(answers[1]);
+      next.lineZ0Text = StoredAnswer(answers[1], ValueUnit::kOhm);
       // The line's length counts in wavelengths at the frequency it is entered at.
       next.foText = next.freqText;
       edit.recentreSweep = true;
@@ -165,8 +176,8 @@ Prompt ZnormPrompt(const Design& d) { return {"Z norm in ohm", kFieldPrompt, d.z
 
 Edit EnterZnorm(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice =
-      EnterFieldNumber(next.znormText, next.znorm, answer, "Dit is geen goede waarde voor de Z-norm");
+  auto notice = EnterFieldNumber(next.znormText, next.znorm, answer, ValueUnit::kOhm,
+                                 "Dit is geen goede waarde voor de Z-norm");
   return WithNotice(std::move(next), notice);
 }
 
@@ -174,8 +185,8 @@ Prompt FrequencyPrompt(const Design& d) { return {"Frequentie in MHz", kFieldPro
 
 Edit EnterFrequency(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice =
-      EnterFieldNumber(next.freqText, next.freqMHz, answer, "Dit is geen goede waarde voor de frequentie");
+  auto notice = EnterFieldNumber(next.freqText, next.freqMHz, answer, ValueUnit::kMegahertz,
+                                 "Dit is geen goede waarde voor de frequentie");
   // A new analysis frequency is the 100 % point of the sweep; Fo stays.
   Edit edit = WithNotice(std::move(next), notice);
   edit.recentreSweep = true;

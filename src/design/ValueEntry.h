@@ -15,7 +15,9 @@ namespace design {
 std::vector<Prompt> ValuePrompts(const Design& d, int position);
 
 // The answers to ValuePrompts stored as the position's texts and converted;
-// a line's length then counts at the current frequency, which becomes Fo.
+// a line's length then counts at the current frequency, which becomes Fo. An
+// answer with an SI prefix in the box's unit ("10n" pF, "2k2" ohm) is stored
+// as its plain number; every other answer is read exactly as before.
 Edit EnterValue(const Design& d, int position, const std::vector<std::string>& answers);
 
 // Converts the texts of position 1..4 into its values, with one retry that
@@ -26,7 +28,8 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
 std::optional<Notice> ParseElementText(Design& d, int position);
 
 // The Z n and frequency buttons: the box, and the answer converted with the
-// same one retry; a text that still is no number stays, with its message.
+// same one retry and SI prefixes (ohm, MHz: "100M", "1.2GHz"); a text that
+// still is no number stays, with its message.
 Prompt ZnormPrompt(const Design& d);
 Edit EnterZnorm(const Design& d, const std::string& answer);
 Prompt FrequencyPrompt(const Design& d);

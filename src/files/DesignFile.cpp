@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "design/Quality.h"
 #include "design/Texts.h"
 #include "design/ValueEntry.h"
 #include "files/BandLines.h"
 #include "files/MeasurementFile.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "rf/LossyElements.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ SchemaTexts SchemaTextsOf(const Design& d) {
     t.kinds[p] = d.Kind(p);
     t.valueTexts[p] = d.ValueText(p);
     t.lineZ0Texts[p] = FloatToStr(d.LineZ0(p));
+    if (TakesQuality(d.Kind(p)) && d.Quality(p)) t.qualityTexts[p] = d.QualityText(p);
   }
   return t;
 }
@@ -101,6 +104,8 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
     next.ValueText(p) = t.valueTexts[p];
     next.lineZ0Text = t.lineZ0Texts[p];
     keep(design::ParseElementText(next, p));
+    next.QualityText(p) = t.qualityTexts[p];
+    keep(design::ParseQualityText(next, p));
   }
   next.band = ReadBandLines(next.fileLines, edit.notices);
   return edit;

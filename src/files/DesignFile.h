@@ -22,6 +22,8 @@ Design WithSchemaWritten(const Design& d);
 // The design as an opened, checked file makes it from `d`: its name, buffer
 // and caption, the frequency, Z norm and Fo with their texts, and every
 // position's kind, texts and values, converted as typed entry converts them
-// (a value text that is no number gives its message and the opening goes on).
+// (a value text that is no number gives its message and the opening goes on),
+// and the Q of each capacitor and inductor (a Q that is no number above 0
+// gives its message and leaves the part lossless).
 Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::string> lines,
                   const SchemaData& data);

@@ -88,6 +88,7 @@ SchemaData ReadSchema(const std::vector<std::string>& lines) {
     t.kinds[p] = ReadKind(lines, KindLine(p));
     t.valueTexts[p] = LineOf(lines, ValueLine(p));
     t.lineZ0Texts[p] = LineOf(lines, LineZ0Line(p));
+    t.qualityTexts[p] = LineOf(lines, QualityLine(p));
   }
   return d;
 }
@@ -111,6 +112,7 @@ void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& t) {
     lines[KindNameLine(p)] = FileTokenOfKind(t.kinds[p]);
     lines[ValueLine(p)] = t.valueTexts[p];
     lines[LineZ0Line(p)] = t.lineZ0Texts[p];
+    lines[QualityLine(p)] = t.qualityTexts[p];
   }
 }
 

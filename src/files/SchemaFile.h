@@ -26,6 +26,9 @@ constexpr int KindLine(int p) { return 8 * p + 8; }
 constexpr int KindNameLine(int p) { return 8 * p + 9; }
 constexpr int ValueLine(int p) { return 8 * p + 10; }
 constexpr int LineZ0Line(int p) { return 8 * p + 11; }
+// The Q of position p, on a line the original format leaves empty: written
+// only for a part with a Q, so that a lossless design's file is unchanged.
+constexpr int QualityLine(int p) { return 8 * p + 12; }
 
 // The texts of a design as the file holds them; index 1..3 for the positions.
 struct SchemaTexts {
@@ -36,7 +39,8 @@ struct SchemaTexts {
   std::string foText;       // design frequency in MHz; may be empty
   std::int16_t kinds[4] = {0, 1, 1, 1};
   std::string valueTexts[4];
-  std::string lineZ0Texts[4];  // line impedance in ohm, written for every kind
+  std::string lineZ0Texts[4];   // line impedance in ohm, written for every kind
+  std::string qualityTexts[4];  // Q of a capacitor or inductor; empty: lossless
 };
 
 // A schema read back and checked, with the numbers Open takes from its fixed lines.
@@ -80,7 +84,9 @@ Real OmegaFromLine(const std::string& text);
 SchemaData ReadSchema(const std::vector<std::string>& lines);
 
 // Writes the lines Save owns into the buffer, padded to at least 42 lines;
-// every other line keeps its text. Line 0 (the path) is not touched.
+// every other line keeps its text. Line 0 (the path) is not touched. The Q
+// lines are written with their texts: empty for a lossless part, which
+// clears a Q the opened file had and leaves a line without one as it was.
 void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& texts);
 
 // The message for a kind outside 1..8 on the given 0-based line.

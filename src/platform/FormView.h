@@ -38,6 +38,9 @@ class FormView {
   virtual void SetFontColor(Field f, Color c) = 0;
   virtual bool Focused(Field f) const = 0;
   virtual void SetFocus(Field f) = 0;
+  // The hint (tooltip) a field shows under the mouse; empty: none.
+  virtual void SetHint(Field, const std::string&) {}
+  virtual std::string Hint(Field) const { return {}; }
 
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;

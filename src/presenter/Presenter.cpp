@@ -1,7 +1,9 @@
 #include "presenter/Presenter.h"
 
 #include <exception>
+#include <utility>
 
+#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
 #include "schematic/TileStrip.h"
 
@@ -24,15 +26,28 @@ int PositionOfBox(Box box) {
 Presenter::Presenter(FormView& view) : view_(view) {}
 
 void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
-  design_ = std::move(next);
+  const int barBefore = whatChanged == Change::kReset ? barBeforeReset_ : view_.ScrollPosition();
+  Design before = std::exchange(design_, std::move(next));
   lastChange_ = whatChanged;
+  RecordStep(std::move(before), barBefore, whatChanged);
   ShowDesign();
-  NotifyCommit();
+  for (const auto& listener : commitListeners_) listener(whatChanged);
   if (shown == Shown::kEvaluation) EvaluateNetwork();
 }
 
+void Presenter::SetOptions(const design::Options& options) {
+  options_ = options;
+  if (!reset_) return;
+  ShowDesign();
+  EvaluateNetwork();
+}
+
+void Presenter::AddCommitListener(std::function<void(Change)> listener) {
+  commitListeners_.push_back(std::move(listener));
+}
+
 void Presenter::ShowDesign() {
-  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design_.Row(p));
+  for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design::ShownRow(design_, p, options_.losses));
   view_.SetText(Field::Edit4, design::LoadRowShown(design_));
   view_.SetMeasurementActive(design_.measurement.Active());
   view_.SetText(Field::FreqText, design_.freqText);

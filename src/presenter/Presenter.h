@@ -9,6 +9,8 @@
 #include "chart/ChartRenderer.h"
 #include "design/Design.h"
 #include "design/Edit.h"
+#include "design/Options.h"
+#include "design/History.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "presenter/ChartChoice.h"
@@ -35,6 +37,9 @@ class Presenter {
   const Evaluation& LastEvaluation() const { return evaluation_; }
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
+  // What the chart shows over its grid, for drawing it again elsewhere (an
+  // exported picture, a printed page), with the chosen chart items.
+  ChartOverlay ShownOverlay() const;
 
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
@@ -51,8 +56,11 @@ class Presenter {
     kPlacement,
     kOpen,
     kSave,
-    kMeasurement,
+    kSweep,  // a step of the frequency bar
     kMatch,
+    kMeasurement,
+    kRecovery,
+    kHistory,  // an undo or a redo
     kBand,
     kOther
   };
@@ -62,6 +70,28 @@ class Presenter {
   void CommitDesign(Design next, Change whatChanged, Shown shown = Shown::kEvaluation);
   // The change committed last.
   Change LastChange() const { return lastChange_; }
+
+  // The menus' options (losses, standard values); off until set. Setting them
+  // shows the design anew and, once the window is set up, evaluates it.
+  const design::Options& CurrentOptions() const { return options_; }
+  void SetOptions(const design::Options& options);
+  // What hangs on the commits (the undo items, the recovery file): called
+  // after every commit, once the window shows the new design and before it
+  // is evaluated.
+  void AddCommitListener(std::function<void(Change)> listener);
+  // Called with the path of every schema file that Open has read and
+  // checked, and of every file Save has written.
+  std::function<void(const std::string& path)> fileUsed;
+
+  // ---- Undo and redo (PresenterHistory.cpp) ----
+  // Every change of the design but a selection, a Save and what code does
+  // itself is a step; undo brings back the design and the bar as they were
+  // before it, and evaluates.
+  const design::History& History() const { return history_; }
+  void Undo();
+  void Redo();
+  // The design of a recovery file (its bytes) as one step.
+  void RecoverDesign(const std::string& bytes);
 
   // The mouse: where it last stood on the chart (a click places there), the
   // button of the last press on a schematic box (right: step backwards), and
@@ -103,11 +133,7 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
-  // ---- Live views and chart items (PresenterBand.cpp) ----
-  // Runs after every commit, once the window shows the new design and before
-  // it is evaluated: views that follow the design (the band window) hang here.
-  // A listener must not throw.
-  void AddCommitListener(std::function<void()> listener);
+  // ---- Chart items (PresenterBand.cpp) ----
   // The chart items every evaluation draws from now on; the locus of a
   // measured load follows the band's locus.
   void SetChartChoice(const ChartChoice& choice) {
@@ -139,11 +165,19 @@ class Presenter {
   // its error.
   void Apply(Edit edit, Change whatChanged, Shown shown);
   void ShowReadouts();
+  void ShowNotYetComputed();
+  // The hint of the Z_in readouts: the loss while losses are shown.
+  void ShowLossHint(bool computed);
+  // The ring where a click would take the selected node, while a standard
+  // series is chosen.
+  void ShowLanding();
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
-  void NotifyCommit();
-  // What the chart draws for the evaluation: its paths and the chosen items.
-  ChartOverlay OverlayOfEvaluation();
+  void RecordStep(Design before, int barBefore, Change whatChanged);
+  void ShowMove(design::History::Move move);
+  // The loci of the evaluation over the chosen band: the design's Z_in and a
+  // measured load's own.
+  void ComputeLoci();
   // Asks whether to let go of the active measurement for what the question
   // names; true on Yes.
   bool ConfirmLetGo(const std::string& question);
@@ -152,7 +186,16 @@ class Presenter {
   FormView& view_;
   Design design_;
   Change lastChange_ = Change::kOther;
+  design::Options options_;
+  design::History history_;
+  // The first reset starts the history; nothing before it is a step.
+  bool historyStarted_ = false;
+  // The reset puts the bar back before it commits; an undo puts it here.
+  int barBeforeReset_ = 100;
+  std::vector<std::function<void(Change)>> commitListeners_;
   Evaluation evaluation_;
+  // The pixel of the landing ring drawn over the last evaluation; none: none.
+  std::optional<PixelPoint> landingShown_;
   ChartRenderer renderer_;
   std::optional<Band> locusBand_;
   std::vector<GammaPoint> measuredLocus_;
@@ -160,7 +203,6 @@ class Presenter {
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.
   std::array<int, 3> tilesShown_ = {-1, -1, -1};
-  std::vector<std::function<void()>> commitListeners_;
   ChartChoice chartChoice_;
   std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
 };

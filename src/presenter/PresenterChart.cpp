@@ -1,6 +1,7 @@
 // The chart under the mouse: the readout of a move and the placement of a click.
 
 #include "chart/MouseReadout.h"
+#include "design/Frequency.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
@@ -16,6 +17,31 @@ void Presenter::SmithPboxMouseMove(int X, int Y) {
   }
   view_.SetText(Field::MuisPosEdit, readout.impedanceText);
   view_.SetText(Field::RhoEdit, readout.rhoText);
+  ShowLanding();
+}
+
+// A snapped value does not end on the mouse: the ring shows where it ends.
+// The chart is drawn again only when the ring moves to another pixel.
+void Presenter::ShowLanding() {
+  // Without a series the mouse only writes its readout, as it always did.
+  if (!options_.standardValues && !landingShown_) return;
+  std::optional<GammaPoint> landing;
+  const Design d = WithSelectionShown();
+  if (options_.standardValues && d.selectedRow >= 1 && d.selectedRow <= 3 &&
+      design::SnapsToStandardValues(d.Kind(d.selectedRow))) {
+    const Evaluation now = design::EvaluateDesign(d, options_.losses);
+    if (now.Complete()) {
+      if (const auto z = design::LandingOfClick(d, now, mouse.cursor, options_))
+        landing = GammaOfImpedance(*z, d.znorm);
+    }
+  }
+  std::optional<PixelPoint> pixel;
+  if (landing) pixel = PixelOf(Chart(), *landing);
+  if (pixel == landingShown_) return;
+  landingShown_ = pixel;
+  ChartOverlay overlay(&evaluation_, &measuredLocus_);
+  overlay.landing = landing;
+  renderer_.Show(view_.ChartCanvas(), overlay);
 }
 
 // The clicked impedance is the one the last mouse move found. The evaluation
@@ -30,6 +56,6 @@ void Presenter::SmithPboxMouseDown(MouseButton, int, int) {
     if (!ConfirmLetGo(measurement_text::LeaveToPlaceQuestion(d.measurement.name))) return;
     d = design::WithoutMeasurement(d);
   }
-  Apply(design::PlaceByClick(d, evaluation_, mouse.cursor), Change::kPlacement, Shown::kNotYet);
+  Apply(design::PlaceByClick(d, evaluation_, mouse.cursor, options_), Change::kPlacement, Shown::kNotYet);
   EvaluateNetwork();
 }

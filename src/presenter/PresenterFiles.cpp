@@ -21,6 +21,7 @@ void Presenter::BewarenClick() {
   WriteFileAtomically(chosen, JoinLines(fitted.lines));
   saved.fileLines = std::move(fitted.lines);
   CommitDesign(std::move(saved), Change::kSave, Shown::kNotYet);
+  if (fileUsed) fileUsed(chosen);
   if (const std::string leftOut = LeftOutMessage(fitted); !leftOut.empty())
     ShowNotices({{leftOut, MsgDlgType::mtWarning}});
 }
@@ -37,6 +38,7 @@ void Presenter::Openen1Click() {
 void Presenter::OpenSchemaFile(const std::string& path) {
   std::vector<std::string> lines = BufferFromBytes(ReadFileBytes(path, kSchemaMaxBytes + 1));
   const SchemaData data = ReadSchema(lines);
+  if (fileUsed) fileUsed(path);
   Apply(WithMeasurementOfSchema(OpenedDesign(WithSelectionShown(), path, std::move(lines), data)),
         Change::kOpen, Shown::kNotYet);
 }

@@ -1,16 +1,19 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
 #include "design/Frequency.h"
+#include "design/Quality.h"
+#include "presenter/LossReadout.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
+#include "rf/LossFigures.h"
 
 void Presenter::LoadPictureClick() {
+  barBeforeReset_ = view_.ScrollPosition();  // for undoing the reset
   view_.LayOutWindow();
   DrawSmithChart();
-  view_.SetText(Field::Edit5, kNotYetComputed);
-  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowNotYetComputed();
   view_.SetFontColor(Field::Edit4, clBlue);
   reset_ = true;
   // Every box gets its tile again, changed or not.
@@ -39,8 +42,11 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // An evaluation that failed has no Z_in and no SWR of the input: the readouts
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
-  evaluation_ = design::EvaluateDesign(design_);
-  renderer_.Show(view_.ChartCanvas(), OverlayOfEvaluation());
+  evaluation_ = design::EvaluateDesign(design_, options_.losses);
+  ComputeLoci();
+  renderer_.Show(view_.ChartCanvas(), ShownOverlay());
+  landingShown_.reset();
+  ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));
   if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
     for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
@@ -48,6 +54,23 @@ void Presenter::EvaluateNetwork() {
   }
   if (const NodeMark* last = evaluation_.LastMark()) view_.SetText(Field::SWRedit, SwrText(*last));
   ShowReadouts();
+}
+
+void Presenter::ShowNotYetComputed() {
+  view_.SetText(Field::Edit5, kNotYetComputed);
+  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowLossHint(false);
+}
+
+// Only while losses are shown, and only beside readouts that show a value.
+void Presenter::ShowLossHint(bool computed) {
+  std::string hint;
+  if (options_.losses && computed) {
+    hint = LossHint(LossOf(design::LadderInEffect(design_, true), evaluation_.load, evaluation_.omega,
+                           design_.foOmega, design_.znorm));
+  }
+  for (Field f : {Field::Edit5, Field::Edit6})
+    if (view_.Hint(f) != hint) view_.SetHint(f, hint);
 }
 
 // Each readout field is written once with its final text; a readout too large
@@ -76,7 +99,7 @@ void Presenter::ShowOutsideMeasuredRange() {
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
-  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kFrequency, Shown::kEvaluation);
+  Apply(design::SweepTo(WithSelectionShown(), ScrollPos), Change::kSweep, Shown::kEvaluation);
 }
 
 void Presenter::FoEditChange() { view_.SetScrollPosition(100); }

@@ -2,6 +2,7 @@
 // the Z n and frequency buttons.
 
 #include "design/KindSelection.h"
+#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
 #include "design/ValueEntry.h"
@@ -35,8 +36,7 @@ void Presenter::CycleElementKind(Box Sender, bool Backward) {
       view_.SetFontColor(RowField(p), clBlack);
   }
   Apply(std::move(edit), Change::kKind, Shown::kNotYet);
-  view_.SetText(Field::Edit5, kNotYetComputed);
-  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowNotYetComputed();
 }
 
 void Presenter::FormKeyDown(Key key) {
@@ -84,7 +84,18 @@ void Presenter::EnterElementValue(Box Sender) {
   }
   std::vector<std::string> answers;
   for (const Prompt& p : prompts) answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
-  Apply(design::EnterValue(d, position, answers), Change::kValue, Shown::kEvaluation);
+  // While losses are shown a capacitor or an inductor is asked its Q too.
+  const auto qualityPrompt = options_.losses ? design::QualityPrompt(d, position) : std::nullopt;
+  std::string quality;
+  if (qualityPrompt)
+    quality = view_.InputBox(qualityPrompt->caption, qualityPrompt->prompt, qualityPrompt->defaultText);
+  Edit edit = design::EnterValue(d, position, answers);
+  if (qualityPrompt && !edit.failure) {
+    Edit withQuality = design::EnterQuality(edit.design, position, quality);
+    edit.design = std::move(withQuality.design);
+    edit.notices.insert(edit.notices.end(), withQuality.notices.begin(), withQuality.notices.end());
+  }
+  Apply(std::move(edit), Change::kValue, Shown::kEvaluation);
 }
 
 void Presenter::ParseElementText(int Position) {

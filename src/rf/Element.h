@@ -28,9 +28,11 @@ struct Element {
   std::int16_t kind = kNoElement;
   Real value;
   Real lineZ0;
-  // The quality factor of a lossy part; none for the lossless part every
-  // kind is today.
+  // The quality factor of a capacitor or an inductor with losses
+  // (rf/LossyElements.h); none: lossless. Lines and resistors have none.
   std::optional<double> q;
+
+  bool operator==(const Element&) const = default;
 };
 
 // The three positions between the load and the input, position 1 at the load.
@@ -39,4 +41,6 @@ struct Ladder {
 
   Element& At(int position) { return elements.at(static_cast<std::size_t>(position - 1)); }
   const Element& At(int position) const { return elements.at(static_cast<std::size_t>(position - 1)); }
+
+  bool operator==(const Ladder&) const = default;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/RealMath.h"
+#include "rf/LossyElements.h"
+#include "rf/LossyPath.h"
 #include "rf/WorkingImpedance.h"
 
 namespace {
@@ -59,6 +61,10 @@ class StepEvaluator {
   void Run(const Element& element, ElementStep& step) {
     const Normalised v = Normalise(z_, znorm_);
     step.valueUsed = element.value;
+    if (const auto q = QualityInEffect(element)) {
+      LossyPart(v, element, *q, step);
+      return;
+    }
     switch (element.kind) {
       case kSeriesCapacitor:
         step.valueUsed = NonZeroValue(element.value);
@@ -146,6 +152,18 @@ class StepEvaluator {
     ArcPath arc{PathCircle::kSusceptance, b, entering, leaving, z_.im < 0};
     arc.mayBeTooLarge = true;
     step.path = arc;
+  }
+
+  // A capacitor or inductor with losses leaves its circle: its path is sampled.
+  void LossyPart(const Normalised& v, const Element& element, double q, ElementStep& step) {
+    if (element.kind == kSeriesCapacitor || element.kind == kParallelInductor)
+      step.valueUsed = NonZeroValue(element.value);
+    const std::complex<double> entering(z_.re, z_.im);
+    const LossyBranch branch = LossyBranchOf(element, omega_, q);
+    AddLossyBranch(z_, branch);
+    if (!ChartDefined()) return;
+    const GammaPoint start = PointOf(v, GuardedAtZero(DenominatorOf(v), 1e-14));
+    step.path = LossyPath(entering, start, branch, PointOf(Normalise(z_, znorm_)), znorm_);
   }
 
   // The line is sampled; the points go into the path as they are computed,

@@ -1,11 +1,16 @@
 #include "rf/Sweep.h"
 
 #include "rf/Evaluate.h"
+#include "rf/LossyElements.h"
 #include "rf/WorkingImpedance.h"
 
 namespace {
 
 void ApplyElement(const Element& element, WorkingImpedance& z, double omega, double foOmega) {
+  if (const auto q = QualityInEffect(element)) {
+    AddLossyBranch(z, LossyBranchOf(element, omega, *q));
+    return;
+  }
   switch (element.kind) {
     case kSeriesCapacitor:
       AddSeriesCapacitor(z, omega, NonZeroValue(element.value));

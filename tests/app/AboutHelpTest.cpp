@@ -19,8 +19,8 @@
 #include <QTimer>
 
 #include "app/HelpViewer.h"
-#include "platform/qt/ProgramIcon.h"
 #include "app/Vorlekabt.h"
+#include "platform/qt/ProgramIcon.h"
 #include "support/SourceTexts.h"
 
 namespace {

@@ -58,10 +58,12 @@ class BandWindowTest : public BandFixture {
 TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
   QMenu* beeld = Get<QMenu>("Beeld1");
   const QList<QAction*> menus = form->menuBar()->actions();
-  ASSERT_GE(menus.size(), 3);
+  // Beeld after Bestand and Bewerken, its own items first.
+  ASSERT_GE(menus.size(), 4);
   EXPECT_EQ(menus[0]->menu(), Get<QMenu>("Bestand1"));
-  EXPECT_EQ(menus[1]->menu(), beeld);
-  EXPECT_EQ(Text(beeld->title()), "Bee&ld");
+  EXPECT_EQ(menus[1]->menu(), Get<QMenu>("Bewerken1"));
+  EXPECT_EQ(menus[2]->menu(), beeld);
+  EXPECT_EQ(Text(beeld->title()), "B&eeld");
   const struct {
     const char* name;
     const char* caption;
@@ -75,7 +77,7 @@ TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
   QList<QAction*> shown;
   for (QAction* a : beeld->actions())
     if (!a->isSeparator()) shown << a;
-  ASSERT_EQ(shown.size(), 6);
+  ASSERT_GE(shown.size(), 6);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(Text(shown[i]->objectName()), items[i].name);
     EXPECT_EQ(Text(shown[i]->text()), items[i].caption);
@@ -116,6 +118,14 @@ TEST_F(BandWindowTest, TypedBandAndLimitSetTheDesignsBandAndTheLabel) {
   ASSERT_TRUE(M().CurrentDesign().band);
   EXPECT_EQ(M().CurrentDesign().band->texts, (design::BandTexts{"50", "120", "201", "1.5"}));
   EXPECT_EQ(Text(Label(w)), "SWR \u2264 1.5: niet bij de analysefrequentie");
+  // Each band typed is a step that undo takes back, the window with it.
+  M().Undo();
+  Settle();
+  ASSERT_TRUE(M().CurrentDesign().band);
+  EXPECT_EQ(Text(w->SwrLimit->text()), "2");
+  M().Redo();
+  Settle();
+  EXPECT_EQ(Text(w->SwrLimit->text()), "1.5");
   // Four steps of 10 % on the frequency bar: 60 MHz, inside the limit.
   for (int i = 0; i < 4; ++i) form->ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
   Settle();

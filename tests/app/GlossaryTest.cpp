@@ -71,12 +71,12 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "Bee&ld", "&Ontwerp", "&Help"},  // the menu bar
+      {"&Bestand", "Be&werken", "B&eeld", "&Ontwerp", "&Standaardwaarden", "&Help"},  // the menu bar
       {"&Nieuw", "&Openen", "&Bewaren", "Belasting uit &meting…", "Meting &loslaten",
-       "&Stoppen"},                     // the File menu
-      {"&Ja", "&Nee"},                  // the question box
-      {"&Help", "&About"},              // the Help menu
-      {"&Toepassen", "&Annuleren"},     // the matching dialog
+       "&Stoppen"},                  // the File menu
+      {"&Ja", "&Nee"},               // the question box
+      {"&Help", "&About"},           // the Help menu
+      {"&Toepassen", "&Annuleren"},  // the matching dialog
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
       {"&Start (MHz):", "S&top (MHz):", "&Punten:", "SWR-&grens:"},                       // the band window
   };

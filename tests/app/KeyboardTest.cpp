@@ -77,7 +77,8 @@ TEST_F(Keyboard, AltOpensTheMenus) {
   const struct {
     int key;
     const char* menu;
-  } rows[] = {{Qt::Key_B, "Bestand1"}, {Qt::Key_O, "Ontwerp1"}, {Qt::Key_H, "Help1"}};
+  } rows[] = {
+      {Qt::Key_B, "Bestand1"}, {Qt::Key_W, "Bewerken1"}, {Qt::Key_O, "Ontwerp1"}, {Qt::Key_H, "Help1"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.menu);
     auto* menu = Get<QMenu>(row.menu);

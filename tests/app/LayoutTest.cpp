@@ -89,8 +89,8 @@ TEST_F(WindowLayout, EveryResizeLaysTheWindowOutAgain) {
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "SWRedit", "FoEdit", "FreqText", "ZnEdit"})
       texts << Get<QLineEdit>(name)->text();
     const Design& m = form->presenter().CurrentDesign();
-    texts << QString::number(m.Kind(1)) << QString::number(double(m.Value(1))) << QString::number(double(m.loadIm))
-          << form->windowTitle();
+    texts << QString::number(m.Kind(1)) << QString::number(double(m.Value(1)))
+          << QString::number(double(m.loadIm)) << form->windowTitle();
     return Text(texts);
   };
   const std::string before = design();

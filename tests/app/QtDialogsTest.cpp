@@ -82,6 +82,11 @@ TEST(InputBox, Answers) {
       {"0", false, QString::fromStdString(longText), std::string(255, '7'), "at most 255 characters"},
       {"1,5", false, QStringLiteral("2,2 µH é"), "2,2 \xB5H \xE9", "Latin-1 out"},
       {"\xB5H", true, {}, "\xB5H", "Latin-1 in"},
+      // Signs of units Latin-1 lacks, as the value reading takes them.
+      {"0", false, QStringLiteral("10k\u03A9"), "10kohm", "Greek capital omega"},
+      {"0", false, QStringLiteral("1 \u2126"), "1 ohm", "ohm sign"},
+      {"0", false, QStringLiteral("4.7\u03BCH"), "4.7\xB5H", "Greek mu"},
+      {"0", false, QStringLiteral("5\u20AC"), "5?", "anything else beyond Latin-1, as ever"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);

@@ -1,7 +1,8 @@
 // Random use of the real main window. A seeded generator plays what a user
 // does: presses with every button on the schematic boxes, keys in the value
 // rows, moves, clicks and drags on the chart, the frequency bar in all its
-// ways, the two value buttons, New, Open and Save, and answers every input box
+// ways, the two value buttons, New, Open and Save, undo and redo, the recent
+// files, and answers every input box
 // with good and hostile texts or Cancel. After every action the program must
 // still turn its event loop, every message it showed must be one it or its
 // platform defines, and its kinds, rows and readouts must be texts it writes.
@@ -22,6 +23,7 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -155,7 +157,7 @@ class RandomUser {
     int weight;
     void (RandomUser::*play)();
   };
-  static const Move kMoves[12];
+  static const Move kMoves[15];
 
   void FindComponents() {
     boxes_ = {child<PaintBox>(&form_, "PaintBox1"), child<PaintBox>(&form_, "PaintBox2"),
@@ -170,6 +172,9 @@ class RandomUser {
     openen_ = child<QAction>(&form_, "Openen1");
     bewaren_ = child<QAction>(&form_, "Bewaren");
     stoppen_ = child<QAction>(&form_, "Afsluiten1");
+    undo_ = child<QAction>(&form_, "Ongedaan1");
+    redo_ = child<QAction>(&form_, "Opnieuw1");
+    recent_ = child<QMenu>(&form_, "Recent1");
   }
 
   // ---- Chance ----
@@ -524,6 +529,32 @@ class RandomUser {
     ADD_FAILURE() << "the saved design reopened with other rows" << rows;
   }
 
+  // Undo and redo by their items or their keys, also when there is nothing
+  // to take back.
+  void UndoOrRedo(QAction* item, const QKeySequence& key) {
+    log_.Note(item->text().toStdString());
+    if (Chance(50)) {
+      item->trigger();
+      return;
+    }
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
+    QTest::keySequence(target, key);
+  }
+  void Undo() { UndoOrRedo(undo_, QKeySequence(Qt::CTRL | Qt::Key_Z)); }
+  void Redo() {
+    UndoOrRedo(redo_, Chance(50) ? QKeySequence(Qt::CTRL | Qt::Key_Y)
+                                 : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  }
+
+  void OpenRecent() {
+    emit recent_->aboutToShow();
+    const QList<QAction*> items = recent_->actions();
+    if (items.isEmpty()) return;
+    QAction* item = items[Below(int(items.size()))];
+    log_.Note("recent '" + item->toolTip().toStdString() + "'");
+    item->trigger();
+  }
+
   void AskToStop() {
     stoppen_->trigger();
     EXPECT_TRUE(messages_.contains(QStringLiteral("Stoppen ?"))) << "Stoppen asked nothing";
@@ -722,6 +753,8 @@ class RandomUser {
   QPushButton* znButton_ = nullptr;
   QPushButton* freqButton_ = nullptr;
   QAction *nieuw_ = nullptr, *openen_ = nullptr, *bewaren_ = nullptr, *stoppen_ = nullptr;
+  QAction *undo_ = nullptr, *redo_ = nullptr;
+  QMenu* recent_ = nullptr;
 
   std::vector<SchemaFileCase> prepared_;
   std::vector<QString> openNames_, saveNames_;
@@ -733,7 +766,7 @@ class RandomUser {
   std::string lagging_[5];  // a row seen behind its texts, with those texts
 };
 
-const RandomUser::Move RandomUser::kMoves[12] = {
+const RandomUser::Move RandomUser::kMoves[15] = {
     {"schematic box", 22, &RandomUser::PressBox},
     {"key", 18, &RandomUser::KeyInRow},
     {"chart move", 16, &RandomUser::MoveOverChart},
@@ -746,6 +779,9 @@ const RandomUser::Move RandomUser::kMoves[12] = {
     {"Openen", 1, &RandomUser::Open},
     {"Bewaren", 1, &RandomUser::SaveAndReopen},
     {"Stoppen", 1, &RandomUser::AskToStop},
+    {"Ongedaan maken", 3, &RandomUser::Undo},
+    {"Opnieuw", 2, &RandomUser::Redo},
+    {"Recente schema's", 1, &RandomUser::OpenRecent},
 };
 
 TEST(RandomUse, EveryActionLeavesTheProgramAliveAndSound) {

@@ -12,8 +12,10 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  // Settings and data of the tests' own, never the user's.
-  const QTemporaryDir home;
+  // Settings, recent files and recovery files go to folders of this run,
+  // never the user's: each test starts with the options off.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
   TApplication app(argc, argv);

@@ -103,17 +103,33 @@ TEST_F(SchemaFile, BufferHasAtLeast42Lines) {
 TEST_F(SchemaFile, WriteSchemaFillsTheFixedLines) {
   Lines lines(kSchemaLineCount, "kept");
   WriteSchema(lines, Design());
-  // One row per block of the file.
+  // One row per block of the file. The line after each line impedance holds
+  // the position's Q: a lossless part clears what stood there.
   // clang-format off
   const Lines expected = {
       "kept", "[Frequentie]", "14.2", "[ZL Re]", "50", "[ZL Im]", "-25", "[Znorm]", "75", "[Fo]", "",
       "kept", "kept", "kept", "kept",
-      "[Element 1]", "2", "Serie condensator", "25", "0", "kept", "kept", "kept",
-      "[Element 2]", "4", "Transmissielijn", "0.125", "60", "kept", "kept", "kept",
-      "[Element 3]", "8", "Parallel weerstand", "1e3", "50", "kept", "kept", "kept",
+      "[Element 1]", "2", "Serie condensator", "25", "0", "", "kept", "kept",
+      "[Element 2]", "4", "Transmissielijn", "0.125", "60", "", "kept", "kept",
+      "[Element 3]", "8", "Parallel weerstand", "1e3", "50", "", "kept", "kept",
       "[Einde File]", "kept", "kept"};
   // clang-format on
   EXPECT_EQ(lines, expected);
+}
+
+// The Q of position p stands on line 8p + 12, read and written as its text.
+TEST_F(SchemaFile, QualityLinesFollowTheLineImpedances) {
+  SchemaTexts t = Design();
+  t.kinds[3] = 5;
+  t.qualityTexts[1] = "50";
+  t.qualityTexts[3] = "12,5";
+  Lines lines(kSchemaLineCount);
+  WriteSchema(lines, t);
+  EXPECT_EQ(lines[20], "50");
+  EXPECT_EQ(lines[28], "");
+  EXPECT_EQ(lines[36], "12,5");
+  const SchemaData read = ReadSchema(lines);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(read.texts.qualityTexts[p], t.qualityTexts[p]) << p;
 }
 
 TEST_F(SchemaFile, WriteSchemaPadsAShortBufferAndKeepsALongOne) {

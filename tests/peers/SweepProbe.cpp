@@ -4,9 +4,11 @@
 //   band <start MHz> <stop MHz> <points>
 //   load <re> <im>
 //   measurement <path>                   (optional: the load from this Touchstone file)
-//   element <kind> <value> <line Z0>     (three times, position 1 first)
+//   element <kind> <value> <line Z0> [<Q>]   (three times, position 1 first;
+//                                             Q 0 or none: lossless)
 //   end
-// and writes one line per frequency: "<Hz> <re> <im>", or "<Hz> none".
+// and writes one line per frequency: "<Hz> <re> <im> <parts dB>" (the loss
+// in the parts, or "none"), or "<Hz> none".
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "design/MeasurementEdit.h"
 #include "files/MeasurementFile.h"
 #include "rf/Evaluate.h"
+#include "rf/LossFigures.h"
 #include "rf/Sweep.h"
 
 namespace {
@@ -40,13 +43,19 @@ LoadImpedance LoadOf(const Case& c) {
 }
 
 void Print(const Case& c) {
-  const auto z = Sweep(c.ladder, LoadOf(c), c.band, AngularFrequencyOf(c.foMHz));
+  const double foOmega = AngularFrequencyOf(c.foMHz);
+  const LoadImpedance load = LoadOf(c);
+  const auto z = Sweep(c.ladder, load, c.band, foOmega);
+  const auto loss = LossOverBand(c.ladder, load, c.band, foOmega, 50);
   for (int i = 0; i < c.band.points; ++i) {
     const double hz = c.band.FrequencyMHz(i) * 1e6;
-    if (z[i])
-      std::printf("%.17g %.17g %.17g\n", hz, z[i]->real(), z[i]->imag());
-    else
+    if (!z[i]) {
       std::printf("%.17g none\n", hz);
+    } else if (loss[i]) {
+      std::printf("%.17g %.17g %.17g %.17g\n", hz, z[i]->real(), z[i]->imag(), loss[i]->partsDb);
+    } else {
+      std::printf("%.17g %.17g %.17g none\n", hz, z[i]->real(), z[i]->imag());
+    }
   }
 }
 
@@ -71,11 +80,12 @@ int main() {
     } else if (key == "measurement") {
       std::getline(words >> std::ws, c.measurement);
     } else if (key == "element" && position <= 3) {
-      double value = 0, z0 = 0;
+      double value = 0, z0 = 0, q = 0;
       Element& e = c.ladder.At(position++);
       words >> e.kind >> value >> z0;
       e.value = value;
       e.lineZ0 = z0;
+      if (words >> q && q > 0) e.q = q;
     } else if (key == "end") {
       Print(c);
       std::printf("end\n");

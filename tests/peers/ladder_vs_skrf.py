@@ -2,10 +2,12 @@
 """Vorlek's Z_in against scikit-rf's for random ladders.
 
 Builds random three-position ladders of capacitors, inductors, resistors (in
-series and in parallel) and lossless lines counted in wavelengths at Fo, lets
-Vorlek's sweep compute Z_in over a band around Fo (the probe program given as
-the argument), cascades the same ladders in scikit-rf and compares. Exits 77
-when scikit-rf is missing, so that CTest reports the test as skipped.
+series and in parallel) and lossless lines counted in wavelengths at Fo, half
+of the capacitors and inductors with a Q, lets Vorlek's sweep compute Z_in and
+the loss in the parts over a band around Fo (the probe program given as the
+argument), cascades the same ladders in scikit-rf (a lossy part as the ideal
+part in series with its resistor |X| / Q) and compares. Exits 77 when
+scikit-rf is missing, so that CTest reports the test as skipped.
 """
 import random
 import subprocess
@@ -37,7 +39,8 @@ def random_element(rng):
         value = rng.uniform(0.01, 0.5)  # wavelengths at Fo
     else:
         value = rng.uniform(0, 10)  # unused
-    return kind, value, rng.uniform(25, 150)
+    q = 10 ** rng.uniform(0, 3) if kind in (2, 3, 5, 6) and rng.random() < 0.5 else 0
+    return kind, value, rng.uniform(25, 150), q
 
 
 def random_case(rng):
@@ -50,6 +53,12 @@ def random_case(rng):
     }
 
 
+def quality_of(element):
+    """The element as (kind, value, line Z0, Q); one without a Q is lossless."""
+    kind, value, z0, *q = element
+    return kind, value, z0, q[0] if q else 0
+
+
 def probe_input(cases):
     lines = []
     for c in cases:
@@ -58,13 +67,13 @@ def probe_input(cases):
         lines.append("load %r %r" % c["load"])
         if c.get("measurement"):
             lines.append("measurement %s" % c["measurement"])
-        for kind, value, z0 in c["elements"]:
-            lines.append("element %d %r %r" % (kind, value, z0))
+        for kind, value, z0, q in (quality_of(e) for e in c["elements"]):
+            lines.append("element %d %r %r %r" % (kind, value, z0, q))
         lines.append("end")
     return "\n".join(lines) + "\n"
 
 
-def vorlek_results(probe, cases):
+def vorlek_results_with_loss(probe, cases):
     out = subprocess.run([probe], input=probe_input(cases), capture_output=True, text=True, check=True).stdout
     results, current = [], []
     for line in out.splitlines():
@@ -73,11 +82,29 @@ def vorlek_results(probe, cases):
             current = []
         else:
             parts = line.split()
-            current.append((float(parts[0]), None if parts[1] == "none" else complex(float(parts[1]), float(parts[2]))))
+            if parts[1] == "none":
+                current.append((float(parts[0]), None, None))
+            else:
+                loss = None if parts[3] == "none" else float(parts[3])
+                current.append((float(parts[0]), complex(float(parts[1]), float(parts[2])), loss))
     return results
 
 
-def element_network(media, kind, value, z0, fo_hz):
+def lossy(media, ideal, reactance, q):
+    """The ideal part in series with its resistor |X| / Q, at every frequency."""
+    return ideal ** media.resistor(np.abs(reactance) / q)
+
+
+def element_network(media, kind, value, z0, q, fo_hz):
+    w = media.frequency.w
+    if q and kind == 2:
+        return lossy(media, media.capacitor(value * 1e-12), 1 / (w * value * 1e-12), q)
+    if q and kind == 3:
+        return media.shunt(lossy(media, media.capacitor(value * 1e-12), 1 / (w * value * 1e-12), q) ** media.short())
+    if q and kind == 5:
+        return lossy(media, media.inductor(value * 1e-6), w * value * 1e-6, q)
+    if q and kind == 6:
+        return media.shunt(lossy(media, media.inductor(value * 1e-6), w * value * 1e-6, q) ** media.short())
     if kind == 2:
         return media.capacitor(value * 1e-12)
     if kind == 3:
@@ -96,33 +123,64 @@ def element_network(media, kind, value, z0, fo_hz):
     return media.thru()
 
 
-def skrf_input_impedance(c, frequencies_hz, load_impedance=None):
-    """Z_in of the case's ladder; the load is the case's, or the given
-    impedance at every frequency."""
+def vorlek_results(probe, cases):
+    """Per case the rows (Hz, Z_in or None)."""
+    return [[(hz, z) for hz, z, _ in rows] for rows in vorlek_results_with_loss(probe, cases)]
+
+
+def skrf_results(c, frequencies_hz, load_impedance=None):
+    """Z_in, and the loss in the parts in dB: 10 log10 of the power going in
+    over the power reaching the load, from the ladder's two-port with a wave
+    of 1 going in and the load's reflection at its output. The load is the
+    case's, or the given impedance at every frequency."""
     # Free-space propagation, so that a line's electrical length grows with f.
     media = DefinedGammaZ0(frequency=rf.Frequency.from_f(frequencies_hz, unit="hz"), z0=50,
                            gamma=2j * np.pi * frequencies_hz / C0)
     zl = complex(*c["load"]) if load_impedance is None else load_impedance
-    network = media.load((zl - 50) / (zl + 50))
+    gamma_load = (zl - 50) / (zl + 50)
     # Position 1 is at the load; the input side comes first in the cascade.
-    for kind, value, z0 in c["elements"]:
-        network = element_network(media, kind, value, z0, c["fo"] * 1e6) ** network
-    return network.z[:, 0, 0]
+    two_port = media.thru()
+    for kind, value, z0, q in (quality_of(e) for e in c["elements"]):
+        two_port = element_network(media, kind, value, z0, q, c["fo"] * 1e6) ** two_port
+    s = two_port.s
+    b2 = s[:, 1, 0] / (1 - s[:, 1, 1] * gamma_load)
+    b1 = s[:, 0, 0] + s[:, 0, 1] * gamma_load * b2
+    power_in = 1 - np.abs(b1) ** 2
+    power_load = np.abs(b2) ** 2 * (1 - np.abs(gamma_load) ** 2)
+    network = two_port ** media.load(gamma_load)
+    return network.z[:, 0, 0], power_in, 10 * np.log10(power_in / power_load)
+
+
+def skrf_input_impedance(c, frequencies_hz, load_impedance=None):
+    return skrf_results(c, frequencies_hz, load_impedance)[0]
+
+
+def gamma(z):
+    return (z - 50) / (z + 50)
 
 
 def main():
     rng = random.Random(20240611)
     cases = [random_case(rng) for _ in range(CASES)]
-    failures = 0
-    for c, rows in zip(cases, vorlek_results(sys.argv[1], cases)):
-        frequencies = np.array([hz for hz, _ in rows])
-        expected = skrf_input_impedance(c, frequencies)
-        for (hz, z), e in zip(rows, expected):
-            if z is None or abs(z - e) > 1e-9 * (1 + abs(e)):
+    failures = losses = 0
+    for c, rows in zip(cases, vorlek_results_with_loss(sys.argv[1], cases)):
+        frequencies = np.array([hz for hz, _, _ in rows])
+        expected, power_in, expected_loss = skrf_results(c, frequencies)
+        for (hz, z, loss), e, p, e_loss in zip(rows, expected, power_in, expected_loss):
+            # scikit-rf computes with scattering parameters: near total
+            # reflection its Z keeps only the digits of Gamma, so a Z that
+            # agrees in Gamma agrees.
+            bad = z is None or (abs(z - e) > 1e-9 * (1 + abs(e)) and abs(gamma(z) - gamma(e)) > 1e-9)
+            # Where little power goes in, its digits are lost in 1 - |b1|^2.
+            if not bad and p > 1e-3:
+                losses += 1
+                bad = loss is None or abs(loss - e_loss) > 1e-6 * (1 + abs(e_loss))
+            if bad:
                 failures += 1
                 if failures <= 10:
-                    print("mismatch at %.6g Hz: Vorlek %s, scikit-rf %s, case %r" % (hz, z, e, c))
-    print("%d cases of %d frequencies, %d mismatches" % (CASES, POINTS, failures))
+                    print("mismatch at %.6g Hz: Vorlek %s %s dB, scikit-rf %s %s dB, case %r"
+                          % (hz, z, loss, e, e_loss, c))
+    print("%d cases of %d frequencies, %d losses compared, %d mismatches" % (CASES, POINTS, losses, failures))
     return 1 if failures else 0
 
 

@@ -8,7 +8,9 @@ another reference resistance. Random ladders (as ladder_vs_skrf.py builds
 them, with values scaled to the file's frequencies) go in front of it; Vorlek's
 sweep (the probe program given as the argument) and scikit-rf, which
 interpolates S11 linearly in its real and imaginary parts and cascades the
-ladder, must give the same Z_in, and no Z_in at the frequencies of the band
+ladder (half of its capacitors and inductors with a Q, as the ideal part in
+series with its resistor |X| / Q), must give the same Z_in and the same loss
+in the parts, and no Z_in at the frequencies of the band
 that lie below the measured range. Exits 77 when scikit-rf is missing, so that
 CTest reports the test as skipped.
 """
@@ -47,7 +49,8 @@ def random_element(rng, fo_hz):
         value = rng.uniform(0.01, 0.5)  # wavelengths at Fo
     else:
         value = rng.uniform(0, 10)
-    return kind, value, rng.uniform(25, 150)
+    q = 10 ** rng.uniform(0, 3) if kind in (2, 3, 5, 6) and rng.random() < 0.5 else 0
+    return kind, value, rng.uniform(25, 150), q
 
 
 def usable_files(root):
@@ -107,27 +110,36 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         files = list(usable_files(root)) + written_files(folder, rng)
         cases = [c for path in files for c in cases_for(path, rng)]
-        failures = compared = outside = 0
-        for c, rows in zip(cases, ladder.vorlek_results(sys.argv[1], cases)):
+        failures = compared = losses = outside = 0
+        for c, rows in zip(cases, ladder.vorlek_results_with_loss(sys.argv[1], cases)):
             network = rf.Network(c["measurement"])
             low, high = network.f[0], network.f[-1]
-            inside = [(hz, z) for hz, z in rows if hz >= low * (1 - 1e-12)]
-            for hz, z in rows[:len(rows) - len(inside)]:
+            inside = [row for row in rows if row[0] >= low * (1 - 1e-12)]
+            for hz, z, _ in rows[:len(rows) - len(inside)]:
                 outside += 1
                 if z is not None:
                     failures += 1
                     print("a load below the range at %.6g Hz (%s): %s" % (hz, c["measurement"], z))
-            frequencies = np.clip(np.array([hz for hz, _ in inside]), low, high)
-            expected = ladder.skrf_input_impedance(c, frequencies, measured_impedance(c["measurement"], frequencies))
-            for (hz, z), e in zip(inside, expected):
+            frequencies = np.clip(np.array([hz for hz, _, _ in inside]), low, high)
+            expected, power_in, expected_loss = ladder.skrf_results(
+                c, frequencies, measured_impedance(c["measurement"], frequencies))
+            for (hz, z, loss), e, p, e_loss in zip(inside, expected, power_in, expected_loss):
                 compared += 1
-                if z is None or abs(z - e) > 1e-9 * (1 + abs(e)):
+                bad = z is None or abs(z - e) > 1e-9 * (1 + abs(e))
+                # Where little power goes in, its digits are lost in 1 - |b1|^2;
+                # where little reaches the load (a measured short or open),
+                # they are lost in 1 - |Gamma_L|^2.
+                if not bad and p > 1e-3 and e_loss < 30:
+                    losses += 1
+                    bad = loss is None or abs(loss - e_loss) > 1e-6 * (1 + abs(e_loss))
+                if bad:
                     failures += 1
                     if failures <= 10:
-                        print("mismatch at %.6g Hz: Vorlek %s, scikit-rf %s, case %r" % (hz, z, e, c))
-    print("%d measurements, %d ladders, %d frequencies compared, %d outside the range, %d mismatches"
-          % (len(files), len(cases), compared, outside, failures))
-    return 1 if failures or compared == 0 or outside == 0 else 0
+                        print("mismatch at %.6g Hz: Vorlek %s %s dB, scikit-rf %s %s dB, case %r"
+                              % (hz, z, loss, e, e_loss, c))
+    print("%d measurements, %d ladders, %d frequencies compared, %d losses, %d outside the range, %d mismatches"
+          % (len(files), len(cases), compared, losses, outside, failures))
+    return 1 if failures or compared == 0 or losses == 0 or outside == 0 else 0
 
 
 if __name__ == "__main__":

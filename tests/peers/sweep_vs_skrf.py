@@ -38,7 +38,8 @@ def random_case(rng):
         "fo": analysis * rng.uniform(0.5, 2) if rng.random() < 0.5 else None,
         "load": (10 ** rng.uniform(0, 3), rng.uniform(-500, 500)),
         "znorm": rng.choice([50.0, 75.0, rng.uniform(10, 300)]),
-        "elements": [random_element(rng) for _ in range(3)],
+        # Lossless: the sweep without a window counts no Q.
+        "elements": [random_element(rng)[:3] for _ in range(3)],
         "points": rng.randint(2, 41),
     }
     if rng.random() < 0.5:

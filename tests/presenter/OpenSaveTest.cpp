@@ -164,7 +164,7 @@ TEST_F(OpenSave, EveryKindAndTheLoadComeBack) {
 
 TEST_F(OpenSave, LinesSaveDoesNotWriteAreKept) {
   Lines lines = SavedLines(kLineDesign, "a.EPN");
-  for (int i : {11, 14, 20, 30, 38, 40, 41}) lines[i] = "notitie " + std::to_string(i);
+  for (int i : {11, 14, 22, 30, 38, 40, 41}) lines[i] = "notitie " + std::to_string(i);
   lines.push_back("na het einde");
   WriteBytes(dir / "a.EPN", JoinLines(lines));
   m.LoadPictureClick();

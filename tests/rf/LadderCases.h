@@ -1,6 +1,8 @@
 #pragma once
+#include <cmath>
 #include <complex>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/RealMath.h"
 #include "rf/Element.h"
@@ -10,6 +12,7 @@ struct Part {
   std::int16_t kind;
   double value;
   double lineZ0 = 50;
+  std::optional<double> q = std::nullopt;  // capacitors and inductors with losses
 };
 
 inline Ladder LadderOf(std::initializer_list<Part> parts) {
@@ -20,6 +23,7 @@ inline Ladder LadderOf(std::initializer_list<Part> parts) {
     e.kind = p.kind;
     e.value = p.value;
     e.lineZ0 = p.lineZ0;
+    e.q = p.q;
   }
   return ladder;
 }
@@ -33,6 +37,10 @@ inline std::complex<double> ParallelWith(std::complex<double> z, std::complex<do
 }
 inline std::complex<double> CapacitorAt(double omega, double pf) { return {0, -1 / (omega * pf * 1e-12)}; }
 inline std::complex<double> InductorAt(double omega, double uh) { return {0, omega * uh * 1e-6}; }
+// The same parts with a constant Q: the reactance in series with |X| / Q.
+inline std::complex<double> WithQ(std::complex<double> ideal, double q) {
+  return {std::fabs(ideal.imag()) / q, ideal.imag()};
+}
 // A lossless line of electrical length `turns` wavelengths terminated in z.
 inline std::complex<double> LineInput(std::complex<double> z, double z0, double turns) {
   const std::complex<double> t(0, std::tan(kTwoPi * turns));

@@ -28,6 +28,11 @@ class FakeWindow : public FormView {
     return it == colors.end() ? clBlack : it->second;
   }
   void SetFontColor(Field f, Color c) override { colors[f] = c; }
+  void SetHint(Field f, const std::string& h) override { hints[f] = h; }
+  std::string Hint(Field f) const override {
+    auto it = hints.find(f);
+    return it == hints.end() ? std::string() : it->second;
+  }
   bool Focused(Field f) const override { return hasFocus && focus == f; }
   void SetFocus(Field f) override {
     focus = f;
@@ -92,6 +97,7 @@ class FakeWindow : public FormView {
 
   std::map<Field, std::string> texts;
   std::map<Field, Color> colors;
+  std::map<Field, std::string> hints;
   Field focus = Field::Edit4;
   bool hasFocus = false;
   std::string caption;

@@ -34,6 +34,8 @@ cleanup() {
 trap cleanup EXIT
 
 WORK_DIR="$(mktemp -d)"
+# Settings, recent files and recovery files of the programs a test starts.
+export XDG_CONFIG_HOME="$WORK_DIR/config" XDG_DATA_HOME="$WORK_DIR/data"
 
 # The arguments of a screenshot test: the program, the screenshot checker and
 # the screenshot to write; sets vorlek, checker and shot.

@@ -22,6 +22,16 @@ namespace {
 QString FromCore(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 std::string ToCore(const QString& text) { return text.toLatin1().toStdString(); }
 
+// A typed value may end in the ohm sign or a Greek mu, which Latin-1 lacks:
+// they become the "ohm" and the micro sign that the value reading takes.
+std::string TypedToCore(QString text) {
+  const QString ohm = QStringLiteral("ohm");
+  text.replace(QChar(0x03A9), ohm);            // Greek capital omega
+  text.replace(QChar(0x2126), ohm);            // ohm sign
+  text.replace(QChar(0x03BC), QChar(0x00B5));  // Greek mu: micro sign
+  return ToCore(text);
+}
+
 const QString kAllFiles = QStringLiteral("Alle bestanden (*.*)");
 
 QMessageBox::Icon IconOf(MsgDlgType type) {
@@ -136,7 +146,7 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
   dialog.setTextValue(FromCore(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputBoxMaxLength);
   if (ExecModal(dialog) != QDialog::Accepted) return defaultText;
-  return ToCore(dialog.textValue());
+  return TypedToCore(dialog.textValue());
 }
 
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {

@@ -89,11 +89,17 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
       Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
   };
+  // The program's messages that name a file.
+  static const std::vector<QRegularExpression> programNaming = {
+      Whole(QStringLiteral(
+          "Het schema .+ bestaat niet meer; het is uit de lijst van recente schema's gehaald")),
+  };
   // Save's word on what no longer fitted the file (src/files).
   static const QRegularExpression leftOut = Whole(QStringLiteral(
       "(?:[0-9]+ regels? (?:na het einde van het schema|in het schema die Vorlek niet gebruikt) "
       "pass?ten? niet meer in het bestand en (?:is|zijn) (?:weggelaten|leeggemaakt)\\n?)+"));
-  if (program.contains(text) || leftOut.match(text).hasMatch()) return MessageKind::Program;
+  if (program.contains(text) || MatchesAny(programNaming, text) || leftOut.match(text).hasMatch())
+    return MessageKind::Program;
   if (MatchesAny(platform, text)) return MessageKind::PlatformError;
   if (overFileDialog && MatchesAny(fileDialog, text)) return MessageKind::FileDialogText;
   return MessageKind::Unknown;

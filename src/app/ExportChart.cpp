@@ -1,0 +1,131 @@
+#include "app/ExportChart.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "app/Vorlekun.h"
+#include "chart/ChartRenderer.h"
+#include "files/FileIO.h"
+#include "platform/qt/PaintBox.h"
+#include "platform/qt/PainterCanvas.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace chartexport {
+
+QImage ChartImage(const Presenter& presenter, QSize logical, double ratio, const QString& family) {
+  QImage image(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QImageCanvas canvas(&image);
+  canvas.SetFontFamily(family);
+  ChartRenderer().Show(canvas, presenter.ShownOverlay());
+  return image;
+}
+
+QByteArray ChartSvg(const Presenter& presenter, QSize logical, const QString& family, const QString& title) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(logical);
+  svg.setViewBox(QRect(QPoint(0, 0), logical));
+  svg.setResolution(96);
+  svg.setTitle(title);
+  svg.setDescription(QStringLiteral("Vorlek"));
+  QPainter painter(&svg);
+  PainterCanvas canvas(painter, logical.width(), logical.height(), family);
+  ChartRenderer().Show(canvas, presenter.ShownOverlay());
+  painter.end();
+  return buffer.data();
+}
+
+QStringList Filters() {
+  return {QCoreApplication::translate("Vorlek", "PNG, zoals getoond (*.png)"),
+          QCoreApplication::translate("Vorlek", "PNG, 2 × voor afdrukken (*.png)"),
+          QCoreApplication::translate("Vorlek", "SVG, als tekening (*.svg)")};
+}
+
+Format FormatOfFilter(const QString& filter) {
+  const QStringList filters = Filters();
+  if (filter == filters[1]) return Format::kPngForPrint;
+  if (filter == filters[2]) return Format::kSvg;
+  return Format::kPngAsShown;
+}
+
+QString SuffixOf(Format format) {
+  return format == Format::kSvg ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+QString SuggestedName(const std::string& schemaPath, Format format) {
+  if (schemaPath.empty())
+    return QCoreApplication::translate("Vorlek", "Smithkaart") + QLatin1Char('.') + SuffixOf(format);
+  const QFileInfo schema(QFile::decodeName(QByteArray::fromStdString(schemaPath)));
+  return schema.dir().filePath(schema.completeBaseName() + QLatin1Char('.') + SuffixOf(format));
+}
+
+}  // namespace chartexport
+
+using chartexport::Format;
+
+ExportItems::ExportItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
+  item_ = new QAction(tr("Exporteren als afbeelding…"), &form);
+  item_->setObjectName(QStringLiteral("Exporteren1"));
+  form.Bestand1->insertAction(before, item_);
+  form.addAction(item_);
+  connect(item_, &QAction::triggered, this, [this] { form_.Run([this] { ExportClick(); }); });
+}
+
+void ExportItems::Export(const std::string& path, Format format) {
+  const QString family = form_.SmithPbox->font().families().value(0);
+  QByteArray bytes;
+  if (format == Format::kSvg) {
+    bytes =
+        chartexport::ChartSvg(form_.presenter(), form_.SmithPbox->imageSize(), family, form_.windowTitle());
+  } else {
+    // As shown: the very pixels of the chart box, at the screen's ratio.
+    const QImage image =
+        format == Format::kPngAsShown
+            ? form_.SmithPbox->image()
+            : chartexport::ChartImage(form_.presenter(), form_.SmithPbox->imageSize(), 2, family);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  WriteFileAtomically(path, bytes.toStdString());
+}
+
+// The dialog suggests the schema's name; another format chosen in it gives
+// the name that format's suffix.
+void ExportItems::ExportClick() {
+  QFileDialog dialog(&form_, tr("Exporteren als afbeelding"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(chartexport::Filters());
+  const std::string schema = form_.presenter().CurrentDesign().fileName;
+  dialog.selectFile(chartexport::SuggestedName(schema, Format::kPngAsShown));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return;
+    const QFileInfo name(chosen.first());
+    dialog.selectFile(name.completeBaseName() + QLatin1Char('.') +
+                      chartexport::SuffixOf(chartexport::FormatOfFilter(filter)));
+  });
+  const int result = dialog.exec();
+  form_.activateWindow();
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const Format format = chartexport::FormatOfFilter(dialog.selectedNameFilter());
+  QString path = dialog.selectedFiles().first();
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + chartexport::SuffixOf(format);
+  Export(QFile::encodeName(path).toStdString(), format);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class Presenter;
+class QAction;
+class TForm1;
+
+// The chart as the window shows it, drawn again: as an image at a device
+// pixel ratio of choice, or as an SVG drawing whose lines are vectors and
+// whose texts are texts.
+namespace chartexport {
+
+// The chart of `logical` pixels drawn at `ratio` device pixels a pixel, its
+// texts in the font family given.
+QImage ChartImage(const Presenter& presenter, QSize logical, double ratio, const QString& family);
+
+// The chart of `logical` pixels as an SVG document.
+QByteArray ChartSvg(const Presenter& presenter, QSize logical, const QString& family, const QString& title);
+
+// What the export dialog offers.
+enum class Format { kPngAsShown, kPngForPrint, kSvg };
+QStringList Filters();
+Format FormatOfFilter(const QString& filter);
+QString SuffixOf(Format format);
+
+// The name the dialog suggests: the schema's name with the format's suffix,
+// in the schema's folder; "Smithkaart" while the design has no file.
+QString SuggestedName(const std::string& schemaPath, Format format);
+
+}  // namespace chartexport
+
+// "Exporteren als afbeelding…" in the file menu.
+class ExportItems : public QObject {
+  Q_OBJECT
+ public:
+  ExportItems(TForm1& form, QAction* before);
+  QAction* item() const { return item_; }
+
+  // Writes the chart to the path in the format; raises the platform's file
+  // error when it cannot.
+  void Export(const std::string& path, chartexport::Format format);
+
+ private:
+  void ExportClick();
+
+  TForm1& form_;
+  QAction* item_;
+};

@@ -1,0 +1,34 @@
+#include "app/LossMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSettings>
+
+#include "app/Vorlekun.h"
+
+namespace {
+
+const QString kLossesKey = QStringLiteral("Beeld/Verliezen");
+
+void ShowLosses(TForm1& form, bool on) {
+  design::Options options = form.presenter().CurrentOptions();
+  options.losses = on;
+  form.SetOptions(options);
+}
+
+}  // namespace
+
+void CreateLossMenuItems(TForm1& form, QMenu* beeld) {
+  QAction* losses = beeld->addAction(QCoreApplication::translate("Vorlek", "&Verliezen"));
+  losses->setObjectName(QStringLiteral("Verliezen1"));
+  losses->setCheckable(true);
+  const bool on =
+      QSettings(QStringLiteral("Vorlek"), QStringLiteral("Vorlek")).value(kLossesKey, false).toBool();
+  losses->setChecked(on);
+  ShowLosses(form, on);
+  QObject::connect(losses, &QAction::toggled, &form, [&form](bool checked) {
+    QSettings(QStringLiteral("Vorlek"), QStringLiteral("Vorlek")).setValue(kLossesKey, checked);
+    ShowLosses(form, checked);
+  });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QMenu;
+class TForm1;
+
+// "Verliezen" (Verliezen1) in the menu "Beeld": checkable, kept in the
+// settings as Beeld/Verliezen, off by default. While it is on, a capacitor or
+// an inductor is asked its Q after its value, its row shows the Q, the model
+// evaluates it with its loss, and the Z_in readouts tell the loss as their
+// hint.
+void CreateLossMenuItems(TForm1& form, QMenu* beeld);

@@ -1,0 +1,172 @@
+#include "app/PrintPage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/Vorlekun.h"
+#include "chart/ChartRenderer.h"
+#include "platform/qt/PaintBox.h"
+#include "platform/qt/PainterCanvas.h"
+#include "presenter/Presenter.h"
+#include "schematic/TileStrip.h"
+
+namespace printpage {
+namespace {
+
+constexpr double kMarginMm = 15;
+constexpr int kTileWidth = 50, kTileHeight = 89;
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
+
+// The tiles of the input, positions 3, 2, 1 and the load, side by side as
+// the schematic shows them.
+QImage SchematicImage(const Design& design) {
+  const Bitmap& strip = SchemaImagePicture();
+  const int tiles[] = {0, design.Kind(3), design.Kind(2), design.Kind(1), kLoadKind};
+  QImage image(kTileWidth * 5, kTileHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int i = 0; i < 5; ++i) {
+    const int tile =
+        IsElementKind(tiles[i]) || tiles[i] == 0 || tiles[i] == kLoadKind ? tiles[i] : kNoElement;
+    for (int y = 0; y < kTileHeight && y < strip.Height; ++y)
+      for (int x = 0; x < kTileWidth; ++x) {
+        const int sx = kTileWidth * tile + x;
+        if (sx < strip.Width) image.setPixel(kTileWidth * i + x, y, 0xFF000000u | strip.At(sx, y));
+      }
+  }
+  return image;
+}
+
+// The lines of text under the schematic: label and the field as shown.
+QList<QPair<QString, QString>> Readouts(TForm1& form) {
+  return {{Tr("Z in"), Latin1(form.Text(Field::Edit6))},
+          {Tr("Z in"), Latin1(form.Text(Field::Edit5))},
+          {QStringLiteral("3"), Latin1(form.Text(Field::Edit3))},
+          {QStringLiteral("2"), Latin1(form.Text(Field::Edit2))},
+          {QStringLiteral("1"), Latin1(form.Text(Field::Edit1))},
+          {Tr("Z L"), Latin1(form.Text(Field::Edit4))},
+          {Tr("SWR:"), Latin1(form.Text(Field::SWRedit))},
+          {Tr("Fo (MHz):"), Latin1(form.Text(Field::FoEdit))},
+          {Tr("Freq. (MHz):"), Latin1(form.Text(Field::FreqText))},
+          {Tr("Z n (ohm)"), Latin1(form.Text(Field::ZnEdit))}};
+}
+
+QString FileLine(const Design& design) {
+  if (design.fileName.empty()) return Tr("Schema: (niet bewaard)");
+  return Tr("Schema: %1").arg(QFile::decodeName(QByteArray::fromStdString(design.fileName)));
+}
+
+}  // namespace
+
+void PrepareA4(QPrinter& printer) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setDocName(QStringLiteral("Vorlek"));
+}
+
+Placed Print(TForm1& form, QPrinter& printer) {
+  QPainter painter(&printer);
+  const double unitsPerMm = printer.resolution() / 25.4;
+  const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+  const QRectF page = paper.adjusted(kMarginMm * unitsPerMm, kMarginMm * unitsPerMm, -kMarginMm * unitsPerMm,
+                                     -kMarginMm * unitsPerMm);
+  const Design& design = form.presenter().CurrentDesign();
+
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(10);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
+  const double line = metrics.lineSpacing();
+  double y = page.top();
+  painter.drawText(QPointF(page.left(), y + metrics.ascent()), FileLine(design));
+  const QString date = QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+  painter.drawText(QPointF(page.right() - metrics.horizontalAdvance(date), y + metrics.ascent()), date);
+  y += 1.5 * line;
+
+  // The chart in the proportions of the window's, scaled to the page.
+  Placed placed;
+  const QSize shown = form.SmithPbox->imageSize();
+  const double side = page.width();
+  placed.chart = QRectF(page.left(), y, side, side);
+  painter.save();
+  painter.translate(placed.chart.topLeft());
+  painter.scale(side / shown.width(), side / shown.width());
+  PainterCanvas canvas(painter, shown.width(), shown.height(), form.SmithPbox->font().families().value(0));
+  ChartRenderer().Show(canvas, form.presenter().ShownOverlay());
+  painter.restore();
+  y += side * shown.height() / shown.width() + line;
+
+  const QImage tiles = SchematicImage(design);
+  const double tileScale = 0.35 * unitsPerMm;  // a tile about 18 mm wide
+  placed.schematic = QRectF(page.left(), y, tiles.width() * tileScale, tiles.height() * tileScale);
+  painter.drawImage(placed.schematic, tiles);
+  // The numbers of the positions under their tiles, as in the window.
+  for (int tile = 1; tile <= 3; ++tile) {
+    const QString number = QString::number(4 - tile);
+    const double x = placed.schematic.left() + (tile + 0.5) * kTileWidth * tileScale;
+    painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2, placed.schematic.bottom() + line),
+                     number);
+  }
+  double textY = y;
+  const double textX = placed.schematic.right() + 8 * unitsPerMm;
+  double labelWidth = 0;
+  for (const auto& [label, value] : Readouts(form))
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+  for (const auto& [label, value] : Readouts(form)) {
+    painter.drawText(QPointF(textX, textY + metrics.ascent()), label);
+    painter.drawText(QPointF(textX + labelWidth + 3 * unitsPerMm, textY + metrics.ascent()), value);
+    textY += line;
+  }
+  painter.end();
+  return placed;
+}
+
+}  // namespace printpage
+
+PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
+  print_ = new QAction(tr("Afdrukken…"), &form);
+  print_->setObjectName(QStringLiteral("Afdrukken1"));
+  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  preview_ = new QAction(tr("Afdrukvoorbeeld"), &form);
+  preview_->setObjectName(QStringLiteral("Afdrukvoorbeeld1"));
+  for (QAction* item : {print_, preview_}) {
+    form.Bestand1->insertAction(before, item);
+    form.addAction(item);
+  }
+  connect(print_, &QAction::triggered, this, [this] { form_.Run([this] { PrintClick(); }); });
+  connect(preview_, &QAction::triggered, this, [this] { form_.Run([this] { PreviewClick(); }); });
+}
+
+void PrintItems::PrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printpage::PrepareA4(printer);
+  QPrintDialog dialog(&printer, &form_);
+  const int result = dialog.exec();
+  form_.activateWindow();
+  if (result == QDialog::Accepted) printpage::Print(form_, printer);
+}
+
+void PrintItems::PreviewClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printpage::PrepareA4(printer);
+  QPrintPreviewDialog dialog(&printer, &form_);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+          [this](QPrinter* target) { printpage::Print(form_, *target); });
+  dialog.exec();
+  form_.activateWindow();
+}

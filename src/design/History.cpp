@@ -1,0 +1,47 @@
+#include "design/History.h"
+
+#include <utility>
+
+namespace design {
+
+bool ChangesFile(StepKind kind) {
+  return kind == StepKind::kOpen || kind == StepKind::kNew || kind == StepKind::kRecovery;
+}
+
+void History::Record(Snapshot before, StepKind kind, std::string label) {
+  redo_.clear();
+  const bool joins = open_ && kind == StepKind::kSweep && !undo_.empty() && undo_.back().kind == kind;
+  open_ = true;
+  if (joins) return;
+  undo_.push_back({std::move(before), kind, std::move(label)});
+  if (undo_.size() > limit_) undo_.pop_front();
+}
+
+const std::string& History::UndoLabel() const {
+  static const std::string none;
+  return undo_.empty() ? none : undo_.back().label;
+}
+
+const std::string& History::RedoLabel() const {
+  static const std::string none;
+  return redo_.empty() ? none : redo_.back().label;
+}
+
+History::Move History::Pass(std::deque<Step>& from, std::deque<Step>& to, Snapshot current) {
+  Step step = std::move(from.back());
+  from.pop_back();
+  to.push_back({std::move(current), step.kind, step.label});
+  return {std::move(step.snapshot), step.kind};
+}
+
+History::Move History::Undo(Snapshot current) {
+  open_ = false;
+  return Pass(undo_, redo_, std::move(current));
+}
+
+History::Move History::Redo(Snapshot current) {
+  open_ = false;
+  return Pass(redo_, undo_, std::move(current));
+}
+
+}  // namespace design

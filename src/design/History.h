@@ -1,0 +1,89 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "design/Design.h"
+
+// The undo history: a stack of design copies, each with the label of the step
+// that replaced it. A copy of a design is small, so a step keeps the whole
+// design rather than a description of the change, and taking a step back
+// needs no knowledge of what the step did.
+namespace design {
+
+// What one step brings back: the design and the position the frequency bar
+// had with it. The bar is the window's, but the analysis frequency of the
+// design came from it, so the two go back together.
+struct Snapshot {
+  Design design;
+  int barPosition = 100;
+};
+
+// What a step changed; it names the step in the undo and redo items.
+enum class StepKind {
+  kKind,
+  kValue,
+  kReferenceImpedance,
+  kFrequency,
+  kSweep,  // the frequency bar
+  kPlacement,
+  kMatch,
+  kMeasurement,
+  kBand,  // the band window's band and SWR limit
+  kOpen,
+  kNew,
+  kRecovery
+};
+
+// Open, New and the recovery put another file's design in place; undoing one
+// of them brings back the file name and the file buffer too. Every other step
+// leaves the file as Open and Save last left it.
+bool ChangesFile(StepKind kind);
+
+class History {
+ public:
+  static constexpr std::size_t kDefaultLimit = 500;
+  explicit History(std::size_t limit = kDefaultLimit) : limit_(limit < 1 ? 1 : limit) {}
+
+  // The change of this kind has replaced `before`. The redo side is dropped.
+  // A step of the frequency bar right after another one joins it, so that a
+  // drag, or a run of clicks on its arrows, goes back at once. Beyond the
+  // limit the oldest step is forgotten.
+  void Record(Snapshot before, StepKind kind, std::string label);
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  std::size_t UndoCount() const { return undo_.size(); }
+  std::size_t RedoCount() const { return redo_.size(); }
+  // The label of the step Undo or Redo would take; empty when there is none.
+  const std::string& UndoLabel() const;
+  const std::string& RedoLabel() const;
+
+  // A step taken back or done again: the snapshot to show and the kind of
+  // the step.
+  struct Move {
+    Snapshot snapshot;
+    StepKind kind;
+  };
+  // Takes back the last step; `current` is kept to be done again. Only when
+  // CanUndo().
+  Move Undo(Snapshot current);
+  // Does the step taken back last again; `current` goes back on the undo
+  // side. Only when CanRedo().
+  Move Redo(Snapshot current);
+
+ private:
+  struct Step {
+    Snapshot snapshot;
+    StepKind kind;
+    std::string label;
+  };
+  static Move Pass(std::deque<Step>& from, std::deque<Step>& to, Snapshot current);
+
+  std::size_t limit_;
+  std::deque<Step> undo_, redo_;
+  // The last step recorded may take the next step of the bar into it.
+  bool open_ = false;
+};
+
+}  // namespace design

@@ -1,0 +1,81 @@
+#include "design/Quality.h"
+
+#include "design/Texts.h"
+#include "platform/Format.h"
+#include "platform/SiValue.h"
+#include "rf/LossyElements.h"
+
+namespace design {
+
+const std::string kQualityMessage = "Dit is geen goede waarde voor de Q";
+
+namespace {
+
+const std::string kQualityCaption = "Q (leeg = verliesvrij)";
+const std::string kQualityPrompt = "Geef (nieuwe) waarde";
+
+bool TakesQualityAt(const Design& d, int position) {
+  return position >= 1 && position <= 3 && TakesQuality(d.Kind(position));
+}
+
+bool OnlyBlanks(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The Q a text gives: none for a lossless part (an empty text), else the
+// number above 0 and the text to store; nothing when it is no Q.
+struct QualityReading {
+  std::optional<double> q;
+  std::string text;
+};
+
+std::optional<QualityReading> ReadQuality(const std::string& text) {
+  if (OnlyBlanks(text)) return QualityReading{};
+  const TypedValue typed = ReadTypedValue(text, ValueUnit::kNone, DecimalSeparator);
+  if (!typed.value || !(*typed.value > 0)) return std::nullopt;
+  return QualityReading{typed.value, typed.text};
+}
+
+void Store(Design& d, int position, const QualityReading& reading) {
+  d.Quality(position) = reading.q;
+  d.QualityText(position) = reading.text;
+}
+
+}  // namespace
+
+std::optional<Prompt> QualityPrompt(const Design& d, int position) {
+  if (!TakesQualityAt(d, position)) return std::nullopt;
+  return Prompt{kQualityCaption, kQualityPrompt, d.QualityText(position)};
+}
+
+Edit EnterQuality(const Design& d, int position, const std::string& answer) {
+  Edit edit(d);
+  if (!TakesQualityAt(d, position)) return edit;
+  if (const auto reading = ReadQuality(ShortText(answer)))
+    Store(edit.design, position, *reading);
+  else
+    edit.notices.push_back({kQualityMessage});
+  return edit;
+}
+
+std::optional<Notice> ParseQualityText(Design& d, int position) {
+  if (position < 1 || position > 3) return std::nullopt;
+  const std::optional<QualityReading> reading =
+      TakesQualityAt(d, position) ? ReadQuality(ShortText(d.QualityText(position))) : QualityReading{};
+  Store(d, position, reading.value_or(QualityReading{}));
+  if (!reading) return Notice{kQualityMessage};
+  return std::nullopt;
+}
+
+std::string ShownRow(const Design& d, int position, bool losses) {
+  if (!losses || !TakesQualityAt(d, position) || !d.Quality(position)) return d.Row(position);
+  return d.Row(position) + "  Q " + d.QualityText(position);
+}
+
+Ladder LadderInEffect(const Design& d, bool losses) {
+  Ladder ladder = d.ladder;
+  for (int p = 1; p <= 3; ++p) {
+    ladder.At(p).q = losses && TakesQualityAt(d, p) ? d.Quality(p) : std::nullopt;
+  }
+  return ladder;
+}
+
+}  // namespace design

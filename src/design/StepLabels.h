@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "design/Design.h"
+#include "design/History.h"
+
+// The names of the steps in the undo and redo items, "soort van positie 2",
+// "belasting", "openen": all of them in this one place, in Dutch.
+namespace design {
+
+// The label of a step of this kind at position 1..4 (the load: 4); the
+// position counts only for kinds and values.
+std::string StepLabel(StepKind kind, int position);
+
+// The one position 1..4 whose kind, value, texts or row differ between the
+// two designs; 0 when none or more than one does.
+int ChangedPosition(const Design& before, const Design& after);
+
+// The two designs equal but for the selected row, which only follows the
+// keyboard focus.
+bool SameDesign(const Design& a, const Design& b);
+
+}  // namespace design

@@ -1,0 +1,97 @@
+// Undo and redo: every change of the design that is a step of the user's is
+// recorded by the commit, with the design it replaced.
+
+#include <optional>
+#include <utility>
+
+#include "design/StepLabels.h"
+#include "files/RecoveryText.h"
+#include "presenter/Presenter.h"
+
+namespace {
+
+using design::StepKind;
+
+// The step a change is; none for a change that is no step of the user's.
+std::optional<StepKind> StepOf(Presenter::Change change) {
+  using C = Presenter::Change;
+  switch (change) {
+    case C::kReset:
+      return StepKind::kNew;
+    case C::kKind:
+      return StepKind::kKind;
+    case C::kValue:
+      return StepKind::kValue;
+    case C::kReferenceImpedance:
+      return StepKind::kReferenceImpedance;
+    case C::kFrequency:
+      return StepKind::kFrequency;
+    case C::kSweep:
+      return StepKind::kSweep;
+    case C::kPlacement:
+      return StepKind::kPlacement;
+    case C::kMatch:
+      return StepKind::kMatch;
+    case C::kMeasurement:
+      return StepKind::kMeasurement;
+    case C::kBand:
+      return StepKind::kBand;
+    case C::kOpen:
+      return StepKind::kOpen;
+    case C::kRecovery:
+      return StepKind::kRecovery;
+    case C::kSelection:
+    case C::kSave:
+    case C::kHistory:
+    case C::kOther:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The file as Open and Save left it stays with every step but those that
+// put another file's design in place.
+void KeepFile(Design& shown, const Design& current) {
+  shown.fileName = current.fileName;
+  shown.fileLines = current.fileLines;
+  shown.caption = current.caption;
+}
+
+}  // namespace
+
+void Presenter::RecordStep(Design before, int barBefore, Change whatChanged) {
+  // The reset at start-up is where the history begins.
+  if (whatChanged == Change::kReset && !historyStarted_) {
+    historyStarted_ = true;
+    return;
+  }
+  const std::optional<StepKind> step = StepOf(whatChanged);
+  if (!historyStarted_ || !step || design::SameDesign(before, design_)) return;
+  int position = design::ChangedPosition(before, design_);
+  if (position == 0) position = design_.selectedRow;
+  std::string label = design::StepLabel(*step, position);
+  history_.Record({std::move(before), barBefore}, *step, std::move(label));
+}
+
+void Presenter::Undo() {
+  if (history_.CanUndo()) ShowMove(history_.Undo({WithSelectionShown(), view_.ScrollPosition()}));
+}
+
+void Presenter::Redo() {
+  if (history_.CanRedo()) ShowMove(history_.Redo({WithSelectionShown(), view_.ScrollPosition()}));
+}
+
+// The design comes back whole, with the bar where it stood, and is evaluated.
+// The selection stays with the focus.
+void Presenter::ShowMove(design::History::Move move) {
+  Design shown = std::move(move.snapshot.design);
+  shown.selectedRow = FocusedRow();
+  if (!design::ChangesFile(move.kind)) KeepFile(shown, design_);
+  CommitDesign(std::move(shown), Change::kHistory, Shown::kNotYet);
+  view_.SetScrollPosition(move.snapshot.barPosition);
+  EvaluateNetwork();
+}
+
+void Presenter::RecoverDesign(const std::string& bytes) {
+  Apply(RecoveredDesign(WithSelectionShown(), bytes), Change::kRecovery, Shown::kEvaluation);
+}

@@ -1,0 +1,64 @@
+#include "rf/LossyElements.h"
+
+#include <cmath>
+
+namespace {
+
+// Reactance of the ideal part in series, ohm.
+double SeriesReactance(const Element& e, double omega) {
+  if (e.kind == kSeriesCapacitor) {
+    const Real x = -1 / (omega * NonZeroValue(e.value) * 1e-12);
+    return x;
+  }
+  const Real x = omega * e.value * 1e-6;
+  return x;
+}
+
+// Susceptance of the ideal part in parallel, siemens.
+double ParallelSusceptance(const Element& e, double omega) {
+  if (e.kind == kParallelCapacitor) {
+    const Real b = omega * e.value * 1e-12;
+    return b;
+  }
+  const Real b = -1 / (omega * NonZeroValue(e.value) * 1e-6);
+  return b;
+}
+
+}  // namespace
+
+bool TakesQuality(int kind) {
+  return kind == kSeriesCapacitor || kind == kParallelCapacitor || kind == kSeriesInductor ||
+         kind == kParallelInductor;
+}
+
+std::optional<double> QualityInEffect(const Element& element) {
+  if (!TakesQuality(element.kind) || !element.q) return std::nullopt;
+  const double q = *element.q;
+  if (!std::isfinite(q) || q <= 0) return std::nullopt;
+  return q;
+}
+
+// In series: |X| / q + jX. In parallel the branch 1 / (|X| / q + jX) has the
+// conductance |B| / (q + 1/q) and the susceptance B / (1 + 1/q^2), with
+// B = -1/X the ideal part's susceptance: forms that stay finite for any X.
+LossyBranch LossyBranchOf(const Element& element, double omega, double q) {
+  LossyBranch branch;
+  branch.parallel = element.kind == kParallelCapacitor || element.kind == kParallelInductor;
+  if (branch.parallel) {
+    const double b = ParallelSusceptance(element, omega);
+    branch.re = std::fabs(b) / (q + 1 / q);
+    branch.im = b / (1 + 1 / (q * q));
+  } else {
+    const double x = SeriesReactance(element, omega);
+    branch.re = std::fabs(x) / q;
+    branch.im = x;
+  }
+  return branch;
+}
+
+void AddLossyBranch(WorkingImpedance& z, const LossyBranch& branch) {
+  if (branch.parallel) Invert(z);
+  z.re = z.re + branch.re;
+  z.im = z.im + branch.im;
+  if (branch.parallel) Invert(z);
+}

@@ -1,0 +1,96 @@
+// "Afdrukken…" and "Afdrukvoorbeeld": one A4 page with the chart, the
+// schematic and its rows, the readouts, the file name and the date, printed
+// to PDF and looked at as a picture.
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/PrintPage.h"
+#include "app/support/ChartPixels.h"
+#include "app/support/DesignSteps.h"
+#include "platform/qt/PaintBox.h"
+
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+using Print = SavedExample;
+
+TEST_F(Print, ItemsInTheFileMenuShowTheirDialogs) {
+  auto* print = Get<QAction>("Afdrukken1");
+  auto* preview = Get<QAction>("Afdrukvoorbeeld1");
+  EXPECT_EQ(Text(print->text()), "Afdrukken…");
+  EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(Text(preview->text()), "Afdrukvoorbeeld");
+  const QList<QAction*> items = form->Bestand1->actions();
+  EXPECT_EQ(items.indexOf(print) + 1, items.indexOf(preview));
+  EXPECT_EQ(items.indexOf(Get<QAction>("Exporteren1")) + 1, items.indexOf(print));
+  EXPECT_EQ(items.indexOf(preview) + 1, items.indexOf(form->N1));
+  answer.ClearSeen();
+  answer.Cancel();
+  print->trigger();
+  Settle();
+  answer.Cancel();
+  preview->trigger();
+  Settle();
+  ASSERT_EQ(answer.Seen().size(), 2u);
+  EXPECT_EQ(Text(answer.Seen()[0].type), "QPrintDialog");
+  EXPECT_EQ(Text(answer.Seen()[1].type), "QPrintPreviewDialog");
+}
+
+TEST_F(Print, OneA4PageWithTheChartsCirclesAndTheTexts) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftoppm is missing (Debian package poppler-utils)";
+  const QString pdf = folder.filePath("pagina.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printpage::PrepareA4(printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  const printpage::Placed placed = printpage::Print(*form, printer);
+
+  const QString info = Output(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << Text(info);
+  EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << Text(info);
+
+  // The page at 100 dots an inch: the magenta circles r = 1 and g = 1 where
+  // the chart's square on the page has them.
+  constexpr int kDpi = 100;
+  Output(QStringLiteral("pdftoppm"),
+         {"-r", QString::number(kDpi), "-png", "-singlefile", pdf, folder.filePath("pagina")});
+  const QImage page(folder.filePath("pagina.png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_NEAR(page.width(), 210 / 25.4 * kDpi, 2);
+  EXPECT_NEAR(page.height(), 297 / 25.4 * kDpi, 2);
+  const double toPage = double(kDpi) / printer.resolution();
+  const ChartGeometry& g = form->presenter().Chart();
+  const double chartScale = placed.chart.width() / form->SmithPbox->imageSize().width() * toPage;
+  const QPointF centre(placed.chart.left() * toPage + (g.centerX + 0.5) * chartScale,
+                       placed.chart.top() * toPage + (g.centerY + 0.5) * chartScale);
+  EXPECT_EQ(MagentaShare(page, centre, g.radius * chartScale), 1.0);
+  EXPECT_FALSE(MagentaNear(page, centre + QPointF(0, g.radius * chartScale / 2), 1)) << "only on the circles";
+
+  const QString text = Output(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+  const QString date = QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+  for (const QString& expected :
+       {QStringLiteral("Schema: ") + folder.filePath("FILTER.EPN"), date,
+        QStringLiteral("Serie spoel 0.1194 uH"), QStringLiteral("25 -50 j ohm"), QStringLiteral("SWR:"),
+        Get<QLineEdit>("SWRedit")->text(), Get<QLineEdit>("Edit5")->text().trimmed(),
+        QStringLiteral("Inductief"), QStringLiteral("Capacitief")})
+    EXPECT_TRUE(text.contains(expected)) << Text(expected) << " on the page:\n" << Text(text);
+}
+
+}  // namespace
