@@ -1,23 +1,41 @@
 #include "app/CommandLine.h"
 
+#include <QString>
+#include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
 #include "app/HeadlessSweep.h"
+#include "app/Language.h"
 #include "app/Version.h"
 #include "platform/FloatParse.h"
+#include "platform/Translation.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 
+// The command line is read and answered before any application object
+// exists: its texts are put into the saved interface language by a
+// translator of their own.
+std::string Tr(const char* source) {
+  const std::unique_ptr<QTranslator> translator = ProgramTranslator(SavedLanguage());
+  const QString translated = translator ? translator->translate("CommandLine", source) : QString();
+  return translated.isEmpty() ? std::string(source) : translated.toStdString();
+}
+
+// The text with its place %1 filled by the value's bytes as they are.
+std::string Tr(const char* source, const std::string& value) { return FillPlaces(Tr(source), {value}); }
+
 // One option: its names, whether a value follows it (as the next argument or
-// after "="), what it does (giving the Dutch message for a value it cannot
-// take, or nothing), and its line in the usage text (none for Qt's).
+// after "="), what it does (giving the message for a value it cannot
+// take, or nothing), and its line in the usage text, to be translated (none
+// for Qt's).
 struct Option {
   const char* longName;
   const char* shortName;
@@ -40,7 +58,7 @@ std::string LeaveToQt(CommandLine&, const std::string&) { return {}; }
 constexpr int kMaxSweepPoints = 1000000;
 
 std::string AskSweep(CommandLine& line, const std::string& value) {
-  if (value.empty()) return "de bestandsnaam is leeg";
+  if (value.empty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "de bestandsnaam is leeg"));
   line.sweep = true;
   line.request.file = value;
   return {};
@@ -53,8 +71,10 @@ std::optional<double> Megahertz(const std::string& value) {
 }
 
 std::string NotMegahertz(const char* option, const std::string& value) {
-  return std::string("de optie '") + option +
-         "' verwacht een frequentie in MHz van 0 of meer, met een punt, niet '" + value + "'";
+  return FillPlaces(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                         "de optie '%1' verwacht een frequentie in MHz van 0 of meer, "
+                                         "met een punt, niet '%2'")),
+                    {option, value});
 }
 
 std::string SetFrom(CommandLine& line, const std::string& value) {
@@ -69,7 +89,9 @@ std::string SetTo(CommandLine& line, const std::string& value) {
 std::string SetPoints(CommandLine& line, const std::string& value) {
   const auto points = ScanInt(value);
   if (!points || *points < 1 || *points > kMaxSweepPoints)
-    return "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '" + value + "'";
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '%1'"),
+              value);
   line.request.points = *points;
   return {};
 }
@@ -80,12 +102,12 @@ std::string SetFormat(CommandLine& line, const std::string& value) {
   else if (value == "s1p")
     line.request.format = SweepRequest::Format::kTouchstone;
   else
-    return "de optie '--format' kent csv en s1p, niet '" + value + "'";
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--format' kent csv en s1p, niet '%1'"), value);
   return {};
 }
 
 std::string SetOutput(CommandLine& line, const std::string& value) {
-  if (value.empty()) return "de optie '--output' verwacht een bestandsnaam";
+  if (value.empty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--output' verwacht een bestandsnaam"));
   line.request.output = value;
   return {};
 }
@@ -93,24 +115,32 @@ std::string SetOutput(CommandLine& line, const std::string& value) {
 // The program's own options, then those of Qt that take a value, then those
 // of Qt that take none; Qt accepts its options with one dash or two.
 constexpr Option kOptions[] = {
-    {"--help", "-h", false, AskHelp, "  -h, --help       deze hulp tonen en stoppen"},
-    {"--version", nullptr, false, AskVersion, "      --version    het versienummer tonen en stoppen"},
+    {"--help", "-h", false, AskHelp,
+     QT_TRANSLATE_NOOP("CommandLine", "  -h, --help       deze hulp tonen en stoppen")},
+    {"--version", nullptr, false, AskVersion,
+     QT_TRANSLATE_NOOP("CommandLine", "      --version    het versienummer tonen en stoppen")},
     {"--sweep", nullptr, true, AskSweep,
-     "      --sweep BESTAND.EPN\n"
-     "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
-     "                   Z in, reflectie, SWR en retourverlies over de band"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --sweep BESTAND.EPN\n"
+                       "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
+                       "                   Z in, reflectie, SWR en retourverlies over de band")},
     {"--from", nullptr, true, SetFrom,
-     "      --from MHZ   laagste frequentie (standaard: de band uit het schema,\n"
-     "                   anders 50 % van de analysefrequentie)"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --from MHZ   laagste frequentie (standaard: de band uit het schema,\n"
+                       "                   anders 50 % van de analysefrequentie)")},
     {"--to", nullptr, true, SetTo,
-     "      --to MHZ     hoogste frequentie (standaard: de band, anders 150 %)"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --to MHZ     hoogste frequentie (standaard: de band, anders 150 %)")},
     {"--points", nullptr, true, SetPoints,
-     "      --points N   aantal frequenties (standaard: de band, anders 201)"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --points N   aantal frequenties (standaard: de band, anders 201)")},
     {"--format", nullptr, true, SetFormat,
-     "      --format csv|s1p\n"
-     "                   CSV (standaard) of Touchstone 1.1"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --format csv|s1p\n"
+                       "                   CSV (standaard) of Touchstone 1.1")},
     {"--output", nullptr, true, SetOutput,
-     "      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer")},
     {"-platform", nullptr, true, LeaveToQt, nullptr},
     {"-platformpluginpath", nullptr, true, LeaveToQt, nullptr},
     {"-platformtheme", nullptr, true, LeaveToQt, nullptr},
@@ -172,8 +202,9 @@ bool NamesSweep(int argc, const char* const* argv) {
 // version, or what is wrong.
 CommandLine SweepLine(CommandLine line, int files) {
   if (line.action != CommandLine::Action::Run) return line;
-  if (!line.sweep) return Wrong("de optie '" + line.sweepOptionSeen + "' hoort bij --sweep");
-  if (files > 0) return Wrong("bij --sweep hoort geen tweede schema");
+  if (!line.sweep)
+    return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' hoort bij --sweep"), line.sweepOptionSeen));
+  if (files > 0) return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "bij --sweep hoort geen tweede schema")));
   line.action = CommandLine::Action::Sweep;
   return line;
 }
@@ -185,19 +216,19 @@ bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
   const std::string name = argument.substr(0, equals);
   const Option* option = Find(name);
   if (option == nullptr) {
-    line = Wrong("onbekende optie '" + argument + "'");
+    line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "onbekende optie '%1'"), argument));
     return false;
   }
   std::string value;
   if (equals != std::string::npos) {
     if (!option->takesValue) {
-      line = Wrong("de optie '" + name + "' neemt geen waarde");
+      line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' neemt geen waarde"), name));
       return false;
     }
     value = argument.substr(equals + 1);
   } else if (option->takesValue) {
     if (i + 1 >= argc) {
-      line = Wrong("de optie '" + name + "' verwacht een waarde");
+      line = Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' verwacht een waarde"), name));
       return false;
     }
     value = argv[++i];
@@ -228,9 +259,12 @@ CommandLine ParseArguments(int argc, const char* const* argv) {
   }
   if (line.sweep || !line.sweepOptionSeen.empty()) return SweepLine(std::move(line), files);
   if (files > 1)
-    return Wrong("er kan maar een schema tegelijk geopend worden, er zijn er " + std::to_string(files) +
-                 " gegeven");
-  if (files == 1 && file.empty()) return Wrong("de bestandsnaam is leeg");
+    return Wrong(
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "er kan maar een schema tegelijk geopend worden, er zijn er %1 gegeven"),
+           std::to_string(files)));
+  if (files == 1 && file.empty())
+    return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de bestandsnaam is leeg")));
   if (line.action == CommandLine::Action::Run && files == 1) line.file = AbsolutePath(file);
   return line;
 }
@@ -245,24 +279,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
   std::string text =
-      "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
-      "   of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]\n"
-      "               [--format csv|s1p] [--output PAD]\n"
-      "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
-      "\n"
-      "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
-      "in het menu \"Bestand\" het zou doen. Met --sweep opent Vorlek geen venster:\n"
-      "het schrijft Z in over een band, met getallen met een punt in elke taal.\n"
-      "\n"
-      "Opties:\n";
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
+                           "   of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]\n"
+                           "               [--format csv|s1p] [--output PAD]\n"
+                           "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
+                           "\n"
+                           "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
+                           "in het menu \"Bestand\" het zou doen. Met --sweep opent Vorlek geen venster:\n"
+                           "het schrijft Z in over een band, met getallen met een punt in elke taal.\n"
+                           "\n"
+                           "Opties:\n"));
   for (const Option& option : kOptions)
-    if (option.usage != nullptr) text += std::string(option.usage) + "\n";
-  text +=
-      "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
-      "\n"
-      "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
-      "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel\n"
-      "of een schema dat niet geopend kan worden.\n";
+    if (option.usage != nullptr) text += Tr(option.usage) + "\n";
+  text += Tr(QT_TRANSLATE_NOOP("CommandLine",
+                               "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
+                               "\n"
+                               "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
+                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel\n"
+                               "of een schema dat niet geopend kan worden.\n"));
   return text;
 }
 
@@ -281,9 +316,11 @@ int FinishWithoutWindow(const CommandLine& line) {
     case CommandLine::Action::Error:
       // Tools that call the sweep read one line of error.
       if (line.sweep)
-        std::fprintf(stderr, "vorlek: %s\n", line.error.c_str());
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), line.error).c_str(), stderr);
       else
-        std::fprintf(stderr, "vorlek: %s\nMeer hulp: vorlek --help\n", line.error.c_str());
+        std::fputs(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error).c_str(),
+            stderr);
       return kExitUsage;
     case CommandLine::Action::Run:
       break;

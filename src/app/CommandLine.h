@@ -28,13 +28,14 @@ struct CommandLine {
   // The schema to open at start-up, as an absolute path in the file system's
   // bytes; empty for none.
   std::string file;
-  // Action::Error: what is wrong, in Dutch, one line.
+  // Action::Error: what is wrong, one line, in the saved interface language.
   std::string error;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The Dutch usage text of --help, the version line of --version.
+// The usage text of --help in the saved interface language (Dutch unless
+// English is saved), the version line of --version.
 std::string UsageText();
 std::string VersionText();
 

@@ -1,6 +1,7 @@
 #include "app/HelpSearch.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,12 +13,15 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Niet gevonden");
-const QString kFromTop = QStringLiteral("Verder gezocht vanaf het begin");
-const QString kFromEnd = QStringLiteral("Verder gezocht vanaf het einde");
+const char* const kStatusTexts[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("HelpSearchBar", "Niet gevonden"),
+    QT_TRANSLATE_NOOP("HelpSearchBar", "Verder gezocht vanaf het begin"),
+    QT_TRANSLATE_NOOP("HelpSearchBar", "Verder gezocht vanaf het einde"),
+};
 
-QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* AddButton(QHBoxLayout* row, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   row->addWidget(button);
@@ -29,24 +33,24 @@ QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& captio
 HelpSearchBar::HelpSearchBar(QTextEdit* text, QWidget* parent) : QWidget(parent), text_(text) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("&Zoeken:"), this);
+  label_ = new QLabel(this);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("HelpSearch"));
-  field_->setPlaceholderText(QStringLiteral("woord in de handleiding"));
   field_->setClearButtonEnabled(true);
-  label->setBuddy(field_);
-  row->addWidget(label);
+  label_->setBuddy(field_);
+  row->addWidget(label_);
   row->addWidget(field_, 1);
-  QPushButton* next = AddButton(row, "HelpSearchNext", QStringLiteral("Vo&lgende"), this);
-  QPushButton* previous = AddButton(row, "HelpSearchPrevious", QStringLiteral("Vo&rige"), this);
+  next_ = AddButton(row, "HelpSearchNext", this);
+  previous_ = AddButton(row, "HelpSearchPrevious", this);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("HelpSearchStatus"));
   row->addWidget(status_, 1);
+  RetranslateUi();
 
   const auto forward = [this] { Find({}); };
   const auto backward = [this] { Find(QTextDocument::FindBackward); };
-  connect(next, &QPushButton::clicked, this, forward);
-  connect(previous, &QPushButton::clicked, this, backward);
+  connect(next_, &QPushButton::clicked, this, forward);
+  connect(previous_, &QPushButton::clicked, this, backward);
   connect(field_, &QLineEdit::returnPressed, this, forward);
   connect(field_, &QLineEdit::textEdited, this, [this] { TypedSearch(); });
   auto* shiftEnter = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), field_);
@@ -68,11 +72,11 @@ void HelpSearchBar::FocusField() {
 bool HelpSearchBar::Find(QTextDocument::FindFlags direction) {
   const QString wanted = field_->text();
   if (wanted.isEmpty()) {
-    Show(QString(), true);
+    Show(Status::kNone, true);
     return false;
   }
   if (text_->find(wanted, direction)) {
-    Show(QString(), true);
+    Show(Status::kNone, true);
     return true;
   }
   // Round the end: from the other end of the text, the cursor kept if in vain.
@@ -80,11 +84,11 @@ bool HelpSearchBar::Find(QTextDocument::FindFlags direction) {
   const bool backward = direction.testFlag(QTextDocument::FindBackward);
   text_->moveCursor(backward ? QTextCursor::End : QTextCursor::Start);
   if (text_->find(wanted, direction)) {
-    Show(backward ? kFromEnd : kFromTop, true);
+    Show(backward ? Status::kFromEnd : Status::kFromTop, true);
     return true;
   }
   text_->setTextCursor(before);
-  Show(kNotFound, false);
+  Show(Status::kNotFound, false);
   return false;
 }
 
@@ -97,10 +101,28 @@ void HelpSearchBar::TypedSearch() {
   Find({});
 }
 
-void HelpSearchBar::Show(const QString& status, bool found) {
-  status_->setText(status);
+QString HelpSearchBar::StatusText(Status status) {
+  return status == Status::kNone ? QString() : tr(kStatusTexts[static_cast<int>(status)]);
+}
+
+void HelpSearchBar::Show(Status status, bool found) {
+  shownStatus_ = status;
+  status_->setText(StatusText(status));
   QPalette palette = field_->palette();
   palette.setColor(QPalette::Base,
                    found ? QApplication::palette().color(QPalette::Base) : QColor(255, 200, 200));
   field_->setPalette(palette);
+}
+
+void HelpSearchBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void HelpSearchBar::RetranslateUi() {
+  label_->setText(tr("&Zoeken:"));
+  field_->setPlaceholderText(tr("woord in de handleiding"));
+  next_->setText(tr("Vo&lgende"));
+  previous_->setText(tr("Vo&rige"));
+  status_->setText(StatusText(shownStatus_));
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTextEdit;
 
 // The help viewer's search: a field "Zoeken", buttons for the next and the
@@ -12,6 +13,7 @@ class QTextEdit;
 // finds the next place, Shift+Enter (and Shift+F3) the previous one. Case is
 // ignored.
 class HelpSearchBar : public QWidget {
+  Q_OBJECT
  public:
   HelpSearchBar(QTextEdit* text, QWidget* parent);
 
@@ -22,11 +24,22 @@ class HelpSearchBar : public QWidget {
   // cursor, going round the end; false when the text has no such place.
   bool Find(QTextDocument::FindFlags direction);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // What the status line says, kept so that it can say it in another language.
+  enum class Status { kNone, kNotFound, kFromTop, kFromEnd };
   void TypedSearch();
-  void Show(const QString& status, bool found);
+  static QString StatusText(Status status);
+  void Show(Status status, bool found);
+  void RetranslateUi();
 
   QTextEdit* text_;
+  QLabel* label_;
   QLineEdit* field_;
+  QPushButton* next_;
+  QPushButton* previous_;
   QLabel* status_;
+  Status shownStatus_ = Status::kNone;
 };

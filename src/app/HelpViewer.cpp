@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "app/HelpSearch.h"
+#include "app/Language.h"
 #include "platform/qt/ProgramIcon.h"
 
 #ifndef VORLEK_DATADIR
@@ -27,7 +29,6 @@
 
 namespace {
 
-const QString kHelpFileName = QStringLiteral("VORLEK.HLP");
 const QString kContentsAnchor = QStringLiteral("inhoud");
 
 // A text browser that reads only files inside the help folder: no remote
@@ -59,23 +60,13 @@ class HelpBrowser : public QTextBrowser {
   QString folder_;
 };
 
-QString MissingFileMessage(const QStringList& searched) {
-  QString folders;
-  for (const QString& folder : searched) folders += QStringLiteral("<li>%1</li>").arg(folder.toHtmlEscaped());
-  return QStringLiteral(
-             "<h2>Het helpbestand is niet gevonden</h2>"
-             "<p>Vorlek zoekt zijn handleiding, het bestand %1, in deze mappen:</p><ul>%2</ul>"
-             "<p>Het bestand staat in geen van deze mappen of kan niet gelezen worden. "
-             "Zet %1 naast het programma of installeer Vorlek opnieuw.</p>")
-      .arg(kHelpFileName, folders);
-}
-
 // The viewer window: the manual with buttons for its contents and the way back.
 class HelpWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
  public:
   explicit HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Vorlek Help"));
     setWindowIcon(ProgramIcon());
     resize(760, 680);
     browser_ = new HelpBrowser(this);
@@ -86,9 +77,12 @@ class HelpWindow : public QWidget {
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Follow(url); });
     // Escape closes the viewer from wherever the focus is in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    RetranslateUi();
   }
 
-  void ShowFile(const QString& path, const QStringList& searched) {
+  // The file at the anchor, or the message naming the folders searched.
+  void ShowFile(const QString& path, const QStringList& searched, const QString& anchor = kContentsAnchor) {
+    searched_ = searched;
     if (path.isEmpty()) {
       contents_ = QUrl();
       browser_->SetFolder(QString());
@@ -100,7 +94,24 @@ class HelpWindow : public QWidget {
     browser_->SetFolder(QFileInfo(path).absolutePath());
     contents_ = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     contents_.setFragment(kContentsAnchor);
-    browser_->setSource(contents_, QTextDocument::HtmlResource);
+    QUrl place = contents_;
+    place.setFragment(anchor);
+    browser_->setSource(place, QTextDocument::HtmlResource);
+  }
+
+  // The manual in the new language, beside the one shown or in the folders
+  // searched, at the place shown; the message in the new language while
+  // there is none. The way back leads through one language only.
+  void ShowInLanguage() {
+    const QUrl shown = browser_->source();
+    QStringList folders = searched_;
+    if (shown.isLocalFile()) folders.prepend(QFileInfo(shown.toLocalFile()).absolutePath());
+    const QString path = FindHelpFile(folders);
+    if (!path.isEmpty() && shown.isLocalFile() &&
+        QFileInfo(shown.toLocalFile()).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+      return;
+    ShowFile(path, searched_, shown.fragment().isEmpty() ? kContentsAnchor : shown.fragment());
+    browser_->clearHistory();
   }
 
   // Follows a link when it stays inside the help folder; any other is ignored.
@@ -109,13 +120,41 @@ class HelpWindow : public QWidget {
     if (browser_->Inside(target)) browser_->setSource(target, QTextDocument::HtmlResource);
   }
 
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) {
+      RetranslateUi();
+      ShowInLanguage();
+    }
+    QWidget::changeEvent(event);
+  }
+
  private:
+  static QString MissingFileMessage(const QStringList& searched) {
+    QString folders;
+    for (const QString& folder : searched)
+      folders += QStringLiteral("<li>%1</li>").arg(folder.toHtmlEscaped());
+    return tr("<h2>Het helpbestand is niet gevonden</h2>"
+              "<p>Vorlek zoekt zijn handleiding, het bestand %1, in deze mappen:</p><ul>%2</ul>"
+              "<p>Het bestand staat in geen van deze mappen of kan niet gelezen worden. "
+              "Zet %1 naast het programma of installeer Vorlek opnieuw.</p>")
+        .arg(ManualFileName(InstalledLanguage()), folders);
+  }
+
+  void RetranslateUi() {
+    setWindowTitle(tr("Vorlek Help"));
+    home_->setText(tr("&Inhoud"));
+    back_->setText(tr("&Terug"));
+    forward_->setText(tr("&Vooruit"));
+    close_->setText(tr("&Sluiten"));
+  }
+
   QHBoxLayout* MakeButtons() {
     auto* row = new QHBoxLayout;
-    auto* home = new QPushButton(QStringLiteral("&Inhoud"), this);
-    auto* back = new QPushButton(QStringLiteral("&Terug"), this);
-    auto* forward = new QPushButton(QStringLiteral("&Vooruit"), this);
-    auto* close = new QPushButton(QStringLiteral("&Sluiten"), this);
+    auto* home = home_ = new QPushButton(this);
+    auto* back = back_ = new QPushButton(this);
+    auto* forward = forward_ = new QPushButton(this);
+    auto* close = close_ = new QPushButton(this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(home, &QPushButton::clicked, this, [this] {
@@ -132,7 +171,12 @@ class HelpWindow : public QWidget {
   }
 
   HelpBrowser* browser_ = nullptr;
+  QPushButton* home_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QPushButton* forward_ = nullptr;
+  QPushButton* close_ = nullptr;
   QUrl contents_;
+  QStringList searched_;
 };
 
 QPointer<HelpWindow> theWindow;
@@ -147,7 +191,8 @@ void SelfTestHelp() {
       [] {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
         const QString path = FindHelpFile(HelpFolders());
-        std::printf("VORLEK.HLP: %s\n", path.isEmpty() ? "niet gevonden" : qPrintable(path));
+        const QString found = path.isEmpty() ? HelpWindow::tr("niet gevonden") : path;
+        std::printf("%s: %s\n", qPrintable(ManualFileName(InstalledLanguage())), qPrintable(found));
         std::fflush(stdout);
         ShowHelpFile(nullptr, path, HelpFolders());
       },
@@ -168,12 +213,18 @@ QStringList HelpFolders() {
   return folders;
 }
 
-QString FindHelpFile(const QStringList& folders) {
+QString FindHelpFile(const QStringList& folders, const QString& fileName) {
   for (const QString& folder : folders) {
-    const QFileInfo file(QDir(folder), kHelpFileName);
+    const QFileInfo file(QDir(folder), fileName);
     if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
   }
   return QString();
+}
+
+// A manual in the program's own language is better than none.
+QString FindHelpFile(const QStringList& folders) {
+  const QString path = FindHelpFile(folders, ManualFileName(InstalledLanguage()));
+  return path.isEmpty() ? FindHelpFile(folders, ManualFileName(Language::kDutch)) : path;
 }
 
 QWidget* ShowHelpFile(QWidget* parent, const QString& path, const QStringList& searched) {

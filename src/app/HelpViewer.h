@@ -4,9 +4,11 @@
 
 class QWidget;
 
-// Opens the help file "VORLEK.HLP" at its contents in the program's own help
-// viewer. The file is looked for beside the executable, then in the installed
-// data folder; a missing file is reported by the viewer itself.
+// Opens the manual of the interface language ("VORLEK.HLP", "VORLEK_EN.HLP")
+// at its contents in the program's own help viewer. The file is looked for
+// beside the executable, then in the installed data folder; a missing file is
+// reported by the viewer itself. The viewer follows a new interface language
+// with the manual in that language, at the same place.
 void ShowHelpContents(QWidget* parent);
 
 // The folders searched for the help file, in this order: the executable's
@@ -14,8 +16,12 @@ void ShowHelpContents(QWidget* parent);
 // prefix), the data folder the program was installed into.
 QStringList HelpFolders();
 
-// The path of the readable "VORLEK.HLP" in the first folder that has one, or
-// an empty text when none has.
+// The path of the readable file of that name in the first folder that has
+// one, or an empty text when none has.
+QString FindHelpFile(const QStringList& folders, const QString& fileName);
+
+// The manual of the interface language in the first folder that has it;
+// without one anywhere the Dutch manual, the program's own; else empty.
 QString FindHelpFile(const QStringList& folders);
 
 // Shows the file at its contents in the one viewer window, or, when path is

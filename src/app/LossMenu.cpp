@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 
 namespace {
@@ -20,7 +21,8 @@ void ShowLosses(TForm1& form, bool on) {
 }  // namespace
 
 void CreateLossMenuItems(TForm1& form, QMenu* beeld) {
-  QAction* losses = beeld->addAction(QCoreApplication::translate("Vorlek", "&Verliezen"));
+  QAction* losses = beeld->addAction(QString());
+  ShowTranslated(beeld, [losses] { losses->setText(QCoreApplication::translate("Vorlek", "&Verliezen")); });
   losses->setObjectName(QStringLiteral("Verliezen1"));
   losses->setCheckable(true);
   const bool on =

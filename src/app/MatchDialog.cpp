@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/MatchExtras.h"
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
 QString FromCore(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 // A cell that sorts by a group first (a unit, or the text itself) and then
@@ -72,23 +72,23 @@ QTableWidgetItem* ValueCell(const std::vector<MatchPart>& parts, std::size_t i) 
 
 std::vector<Column> ColumnsOf(const MatchList& list) {
   std::vector<Column> columns = {
-      {Tr("Schakeling"), [](const MatchRow& r) { return TextCell(r.topology); }},
-      {Tr("Positie 1"), [](const MatchRow& r) { return KindCell(r.parts, 0); }},
-      {Tr("Waarde 1"), [](const MatchRow& r) { return ValueCell(r.parts, 0); }},
-      {Tr("Positie 2"), [](const MatchRow& r) { return KindCell(r.parts, 1); }},
-      {Tr("Waarde 2"), [](const MatchRow& r) { return ValueCell(r.parts, 1); }},
+      {MatchDialog::tr("Schakeling"), [](const MatchRow& r) { return TextCell(r.topology); }},
+      {MatchDialog::tr("Positie 1"), [](const MatchRow& r) { return KindCell(r.parts, 0); }},
+      {MatchDialog::tr("Waarde 1"), [](const MatchRow& r) { return ValueCell(r.parts, 0); }},
+      {MatchDialog::tr("Positie 2"), [](const MatchRow& r) { return KindCell(r.parts, 1); }},
+      {MatchDialog::tr("Waarde 2"), [](const MatchRow& r) { return ValueCell(r.parts, 1); }},
   };
   if (list.standardSeries) {
     const QString series = FromCore(ESeriesName(*list.standardSeries));
-    columns.push_back({Tr("Standaardwaarde 1 (%1)").arg(series),
+    columns.push_back({MatchDialog::tr("Standaardwaarde 1 (%1)").arg(series),
                        [](const MatchRow& r) { return ValueCell(r.standardParts, 0); }});
-    columns.push_back({Tr("Standaardwaarde 2 (%1)").arg(series),
+    columns.push_back({MatchDialog::tr("Standaardwaarde 2 (%1)").arg(series),
                        [](const MatchRow& r) { return ValueCell(r.standardParts, 1); }});
-    columns.push_back({Tr("SWR met standaardwaarden"),
+    columns.push_back({MatchDialog::tr("SWR met standaardwaarden"),
                        [](const MatchRow& r) { return NumberCell(r.standardSwr, r.standardSwrNumber); }});
   }
   if (list.hasBandwidth) {
-    columns.push_back({Tr("Bandbreedte (MHz)"), [](const MatchRow& r) {
+    columns.push_back({MatchDialog::tr("Bandbreedte (MHz)"), [](const MatchRow& r) {
                          // Rows without a bandwidth go last.
                          return NumberCell(r.bandwidth, r.bandwidthNumber.value_or(
                                                             std::numeric_limits<double>::infinity()));
@@ -99,27 +99,48 @@ std::vector<Column> ColumnsOf(const MatchList& list) {
 
 }  // namespace
 
-MatchDialog::MatchDialog(const MatchList& list, QWidget* parent) : QDialog(parent), list_(list) {
+MatchDialog::MatchDialog(const Design& design, const MatchExtras& extras, QWidget* parent)
+    : QDialog(parent), design_(design), extras_(extras), list_(ListMatches(design, extras)) {
   setObjectName(QStringLiteral("MatchDialog"));
-  setWindowTitle(Tr("Aanpassen"));
   layout_ = new QVBoxLayout(this);
   layout_->setSizeConstraint(QLayout::SetMinimumSize);
   AddHeading();
   AddTable();
   AddButtons();
+  RetranslateUi();
+}
+
+void MatchDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    const int chosen = ChosenIndex();
+    list_ = ListMatches(design_, extras_);
+    RetranslateUi();
+    FillTable();
+    for (int r = 0; r < table_->rowCount(); ++r)
+      if (const QTableWidgetItem* first = table_->item(r, 0);
+          first && first->data(Qt::UserRole).toInt() == chosen)
+        table_->selectRow(r);
+  }
+  QDialog::changeEvent(event);
+}
+
+void MatchDialog::RetranslateUi() {
+  setWindowTitle(MatchDialog::tr("Aanpassen"));
+  load_->setText(MatchDialog::tr("Belasting %1 bij %2 MHz, Z n %3 ohm")
+                     .arg(FromCore(list_.load), FromCore(list_.frequency), FromCore(list_.znorm)));
+  positions_->setText(MatchDialog::tr(
+      "Toepassen zet het netwerk in positie 1 (bij de belasting) en 2; de andere posities worden geen."));
+  apply_->setText(MatchDialog::tr("&Toepassen"));
+  cancel_->setText(MatchDialog::tr("&Annuleren"));
 }
 
 void MatchDialog::AddHeading() {
-  auto* load = new QLabel(Tr("Belasting %1 bij %2 MHz, Z n %3 ohm")
-                              .arg(FromCore(list_.load), FromCore(list_.frequency), FromCore(list_.znorm)),
-                          this);
-  load->setObjectName(QStringLiteral("MatchLoad"));
-  auto* where = new QLabel(
-      Tr("Toepassen zet het netwerk in positie 1 (bij de belasting) en 2; de andere posities worden geen."),
-      this);
-  where->setObjectName(QStringLiteral("MatchPositions"));
-  layout_->addWidget(load);
-  layout_->addWidget(where);
+  load_ = new QLabel(this);
+  load_->setObjectName(QStringLiteral("MatchLoad"));
+  positions_ = new QLabel(this);
+  positions_->setObjectName(QStringLiteral("MatchPositions"));
+  layout_->addWidget(load_);
+  layout_->addWidget(positions_);
 }
 
 void MatchDialog::AddTable() {
@@ -131,10 +152,16 @@ void MatchDialog::AddTable() {
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  if (list_.rows.empty())
-    ShowReason();
-  else
-    FillRows();
+  FillTable();
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  // The networks stay in their order until a header is clicked.
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+    if (column >= 0) table_->sortItems(column, order);
+  });
+  if (!list_.rows.empty()) table_->selectRow(0);
   // All columns in view where the screen is wide enough.
   const int wanted = table_->sizeHint().width();
   table_->setMinimumWidth(std::min(wanted, screen()->availableGeometry().width() * 9 / 10));
@@ -144,6 +171,19 @@ void MatchDialog::AddTable() {
     table_->selectRow(row);
     accept();
   });
+}
+
+// The rows in the order the header's indicator gives, or the reason.
+void MatchDialog::FillTable() {
+  table_->clear();
+  if (list_.rows.empty()) {
+    ShowReason();
+    return;
+  }
+  FillRows();
+  const QHeaderView* header = table_->horizontalHeader();
+  if (header->sortIndicatorSection() >= 0)
+    table_->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
 }
 
 void MatchDialog::FillRows() {
@@ -158,15 +198,6 @@ void MatchDialog::FillRows() {
   }
   // The row knows its network, wherever sorting puts it.
   for (int r = 0; r < table_->rowCount(); ++r) table_->item(r, 0)->setData(Qt::UserRole, r);
-  QHeaderView* header = table_->horizontalHeader();
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(true);
-  // The networks stay in their order until a header is clicked.
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
-    if (column >= 0) table_->sortItems(column, order);
-  });
-  table_->selectRow(0);
 }
 
 // No network: the reason fills the one row, and nothing can be applied.
@@ -180,10 +211,10 @@ void MatchDialog::ShowReason() {
 }
 
 void MatchDialog::AddButtons() {
-  apply_ = new QPushButton(Tr("&Toepassen"), this);
+  apply_ = new QPushButton(this);
   apply_->setObjectName(QStringLiteral("MatchApply"));
   apply_->setDefault(true);
-  auto* cancel = new QPushButton(Tr("&Annuleren"), this);
+  auto* cancel = cancel_ = new QPushButton(this);
   cancel->setObjectName(QStringLiteral("MatchCancel"));
   connect(apply_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -206,13 +237,21 @@ std::optional<MatchSolution> MatchDialog::SolutionInRow(int row) const {
 }
 
 std::optional<MatchSolution> MatchDialog::ChosenSolution() const {
+  const int index = ChosenIndex();
+  if (index < 0) return std::nullopt;
+  return list_.rows.at(static_cast<std::size_t>(index)).solution;
+}
+
+int MatchDialog::ChosenIndex() const {
   const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
-  if (ranges.size() != 1 || ranges.first().rowCount() != 1) return std::nullopt;
-  return SolutionInRow(ranges.first().topRow());
+  if (ranges.size() != 1 || ranges.first().rowCount() != 1 || !SolutionInRow(ranges.first().topRow()))
+    return -1;
+  return table_->item(ranges.first().topRow(), 0)->data(Qt::UserRole).toInt();
 }
 
 void CreateMatchMenuItems(TForm1& form, QMenu* ontwerp) {
-  QAction* aanpassen = ontwerp->addAction(Tr("&Aanpassen…"));
+  QAction* aanpassen = ontwerp->addAction(QString());
+  ShowTranslated(ontwerp, [aanpassen] { aanpassen->setText(MatchDialog::tr("&Aanpassen…")); });
   aanpassen->setObjectName(QStringLiteral("Aanpassen1"));
   aanpassen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   form.addAction(aanpassen);  // its shortcut works wherever the focus is in the window
@@ -222,7 +261,7 @@ void CreateMatchMenuItems(TForm1& form, QMenu* ontwerp) {
 
 void AanpassenClick(TForm1& form) {
   Presenter& presenter = form.presenter();
-  MatchDialog dialog(ListMatches(presenter.CurrentDesign(), CurrentMatchExtras(presenter)), &form);
+  MatchDialog dialog(presenter.CurrentDesign(), CurrentMatchExtras(presenter), &form);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   form.activateWindow();  // the focus comes back even without a window manager
   if (!accepted) return;

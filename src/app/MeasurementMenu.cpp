@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace {
 
-QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& caption) {
-  auto* action = new QAction(caption, menu);
+QAction* AddItem(QMenu* menu, QAction* before, const char* name) {
+  auto* action = new QAction(menu);
   action->setObjectName(QString::fromLatin1(name));
   menu->insertAction(before, action);
   return action;
@@ -20,10 +21,12 @@ QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& 
 
 void CreateMeasurementMenuItems(TForm1& form, QMenu* menu, QAction* before) {
   menu->insertSeparator(before)->setObjectName(QStringLiteral("MetingScheiding"));
-  form.MetingOpenen1 = AddItem(menu, before, "MetingOpenen1",
-                               QCoreApplication::translate("Vorlek", "Belasting uit &meting…"));
-  form.MetingLoslaten1 =
-      AddItem(menu, before, "MetingLoslaten1", QCoreApplication::translate("Vorlek", "Meting &loslaten"));
+  QAction* open = form.MetingOpenen1 = AddItem(menu, before, "MetingOpenen1");
+  QAction* release = form.MetingLoslaten1 = AddItem(menu, before, "MetingLoslaten1");
+  ShowTranslated(menu, [open, release] {
+    open->setText(QCoreApplication::translate("Vorlek", "Belasting uit &meting…"));
+    release->setText(QCoreApplication::translate("Vorlek", "Meting &loslaten"));
+  });
   QObject::connect(form.MetingOpenen1, &QAction::triggered, &form,
                    [&form] { form.Run([&form] { form.presenter().MetingOpenen1Click(); }); });
   QObject::connect(form.MetingLoslaten1, &QAction::triggered, &form,

@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "chart/ChartRenderer.h"
 #include "platform/qt/PaintBox.h"
@@ -30,7 +31,6 @@ constexpr double kMarginMm = 15;
 constexpr int kTileWidth = 50, kTileHeight = 89;
 
 QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
 
 // The tiles of the input, positions 3, 2, 1 and the load, side by side as
 // the schematic shows them.
@@ -53,21 +53,22 @@ QImage SchematicImage(const Design& design) {
 
 // The lines of text under the schematic: label and the field as shown.
 QList<QPair<QString, QString>> Readouts(TForm1& form) {
-  return {{Tr("Z in"), Latin1(form.Text(Field::Edit6))},
-          {Tr("Z in"), Latin1(form.Text(Field::Edit5))},
+  return {{QCoreApplication::translate("Vorlek", "Z in"), Latin1(form.Text(Field::Edit6))},
+          {QCoreApplication::translate("Vorlek", "Z in"), Latin1(form.Text(Field::Edit5))},
           {QStringLiteral("3"), Latin1(form.Text(Field::Edit3))},
           {QStringLiteral("2"), Latin1(form.Text(Field::Edit2))},
           {QStringLiteral("1"), Latin1(form.Text(Field::Edit1))},
-          {Tr("Z L"), Latin1(form.Text(Field::Edit4))},
-          {Tr("SWR:"), Latin1(form.Text(Field::SWRedit))},
-          {Tr("Fo (MHz):"), Latin1(form.Text(Field::FoEdit))},
-          {Tr("Freq. (MHz):"), Latin1(form.Text(Field::FreqText))},
-          {Tr("Z n (ohm)"), Latin1(form.Text(Field::ZnEdit))}};
+          {QCoreApplication::translate("Vorlek", "Z L"), Latin1(form.Text(Field::Edit4))},
+          {QCoreApplication::translate("Vorlek", "SWR:"), Latin1(form.Text(Field::SWRedit))},
+          {QCoreApplication::translate("Vorlek", "Fo (MHz):"), Latin1(form.Text(Field::FoEdit))},
+          {QCoreApplication::translate("Vorlek", "Freq. (MHz):"), Latin1(form.Text(Field::FreqText))},
+          {QCoreApplication::translate("Vorlek", "Z n (ohm)"), Latin1(form.Text(Field::ZnEdit))}};
 }
 
 QString FileLine(const Design& design) {
-  if (design.fileName.empty()) return Tr("Schema: (niet bewaard)");
-  return Tr("Schema: %1").arg(QFile::decodeName(QByteArray::fromStdString(design.fileName)));
+  if (design.fileName.empty()) return QCoreApplication::translate("Vorlek", "Schema: (niet bewaard)");
+  return QCoreApplication::translate("Vorlek", "Schema: %1")
+      .arg(QFile::decodeName(QByteArray::fromStdString(design.fileName)));
 }
 
 }  // namespace
@@ -144,6 +145,10 @@ PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(fo
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   preview_ = new QAction(tr("Afdrukvoorbeeld"), &form);
   preview_->setObjectName(QStringLiteral("Afdrukvoorbeeld1"));
+  ShowTranslated(&form, [this] {
+    print_->setText(tr("Afdrukken…"));
+    preview_->setText(tr("Afdrukvoorbeeld"));
+  });
   for (QAction* item : {print_, preview_}) {
     form.Bestand1->insertAction(before, item);
     form.addAction(item);

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "files/FileIO.h"
 
@@ -53,6 +54,7 @@ void Remove(const QByteArray& path) {
 RecentFilesMenu::RecentFilesMenu(TForm1& form, QAction* before) : QObject(&form), form_(form) {
   menu_ = new QMenu(tr("Recente schema's"), &form);
   menu_->setObjectName(QStringLiteral("Recent1"));
+  ShowTranslated(&form, [this] { menu_->setTitle(tr("Recente schema's")); });
   menu_->setToolTipsVisible(true);
   form.Bestand1->insertMenu(before, menu_);
   // Another window may have changed the list since.

@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "files/RecoveryText.h"
 
@@ -25,6 +26,7 @@ RecoveryKeeper::RecoveryKeeper(TForm1& form, const QString& folder, QAction* bef
     : QObject(&form), form_(form), store_(PreparedFolder(folder)) {
   item_ = new QAction(tr("Vorig ontwerp herstellen"), &form);
   item_->setObjectName(QStringLiteral("Herstellen1"));
+  ShowTranslated(&form, [this] { item_->setText(tr("Vorig ontwerp herstellen")); });
   form.Bestand1->insertAction(before, item_);
   form.addAction(item_);
   connect(item_, &QAction::triggered, this, [this] { Restore(); });

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <optional>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 
 namespace {
@@ -48,7 +49,9 @@ void CreateStandardValuesMenuItems(TForm1& form, QMenu* menu) {
   for (const Choice& choice : kChoices)
     if (stored == QLatin1String(choice.settingsToken)) chosen = &choice;
   for (const Choice& choice : kChoices) {
-    QAction* action = menu->addAction(QCoreApplication::translate("Vorlek", choice.caption));
+    QAction* action = menu->addAction(QString());
+    ShowTranslated(
+        menu, [action, &choice] { action->setText(QCoreApplication::translate("Vorlek", choice.caption)); });
     action->setObjectName(QLatin1String(choice.objectName));
     action->setCheckable(true);
     action->setChecked(&choice == chosen);

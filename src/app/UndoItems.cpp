@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
+#include "design/StepLabels.h"
 
 namespace {
 
@@ -45,15 +47,19 @@ UndoItems::UndoItems(TForm1& form) : QObject(&form), form_(form) {
   connect(redo_, &QAction::triggered, this,
           [this, &presenter] { form_.Run([&presenter] { presenter.Redo(); }); });
   presenter.AddCommitListener([this](Presenter::Change) { Update(); });
-  Update();
+  ShowTranslated(&form, [this] {
+    menu_->setTitle(tr("Be&werken"));
+    Update();
+  });
 }
 
 void UndoItems::Update() {
   const design::History& history = form_.presenter().History();
-  Show(undo_,
-       history.CanUndo() ? tr("&Ongedaan maken: %1").arg(FromCore(history.UndoLabel()))
-                         : tr("&Ongedaan maken"),
-       history.CanUndo());
-  Show(redo_, history.CanRedo() ? tr("Opnieuw: %1").arg(FromCore(history.RedoLabel())) : tr("Opnieuw"),
-       history.CanRedo());
+  // The labels are built anew each time, in the interface language.
+  const auto label = [](const design::History::StepName& name) {
+    return FromCore(design::StepLabel(name.kind, name.position));
+  };
+  const auto undo = history.UndoName(), redo = history.RedoName();
+  Show(undo_, undo ? tr("&Ongedaan maken: %1").arg(label(*undo)) : tr("&Ongedaan maken"), history.CanUndo());
+  Show(redo_, redo ? tr("Opnieuw: %1").arg(label(*redo)) : tr("Opnieuw"), history.CanRedo());
 }

@@ -38,6 +38,9 @@ QIcon CheckMarkIcon() {
   return QIcon(pixmap);
 }
 
+// The width a label has in the definition, kept for the texts it gets later.
+const char* const kPlaceWidth = "placeWidth";
+
 // A label at its place in the panel. A text wider than the given width widens
 // the label up to the panel's inner edge, as an auto-sized label would.
 QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, const QRect& place,
@@ -50,6 +53,7 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, const QR
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
   label->setGeometry(place);
+  label->setProperty(kPlaceWidth, place.width());
   return label;
 }
 
@@ -61,7 +65,8 @@ void FitLabels(QWidget* panel) {
     if (label->text().isEmpty()) continue;
     const QRect place = label->geometry();
     const int room = panel->width() - 4 - place.x();
-    const int wanted = std::max(place.width(), label->fontMetrics().horizontalAdvance(label->text()) + 1);
+    const int wanted = std::max(label->property(kPlaceWidth).toInt(),
+                                label->fontMetrics().horizontalAdvance(label->text()) + 1);
     label->setGeometry(place.x(), place.y(), std::min(wanted, room), place.height());
   }
 }
@@ -85,22 +90,20 @@ void AddPicture(QWidget* panel) {
   picture->setGeometry(8, 8, 65, 57);
 }
 
+// The labels at their places; their texts come from TAboutBox::RetranslateUi.
 void AddTexts(QWidget* panel) {
   AddLabel(panel, "ProductName", QStringLiteral("Vorlek"), {88, 16, 43, 13});
-  AddLabel(panel, "Version",
-           QStringLiteral("Versie %1 (%2)").arg(QLatin1String(kVersionNumber), QLatin1String(kReleaseMonth)),
-           {88, 40, 136, 13});
+  AddLabel(panel, "Version", QString(), {88, 40, 136, 13});
   // The licence, in two lines beside the picture: one line would not fit the panel.
-  AddLabel(panel, "LicenseLine1", QStringLiteral("Vrije software onder de"), {88, 55, 150, 13});
-  AddLabel(panel, "LicenseLine2", QStringLiteral("GNU GPL, versie 3 of later"), {88, 67, 150, 13});
-  AddLabel(panel, "AuthorLine", QStringLiteral("Het Vorlek-project"), {8, 80, 241, 13}, Qt::AlignCenter);
+  AddLabel(panel, "LicenseLine1", QString(), {88, 55, 150, 13});
+  AddLabel(panel, "LicenseLine2", QString(), {88, 67, 150, 13});
+  AddLabel(panel, "AuthorLine", QString(), {8, 80, 241, 13}, Qt::AlignCenter);
   auto* rule = AddLabel(panel, "Comments", QString(66, QLatin1Char('-')), {12, 96, 265, 13});
   rule->setWordWrap(true);
-  AddLabel(panel, "Label1", QStringLiteral("Suggesties en opmerkingen naar de schrijver:"),
-           {12, 104, 260, 13});
-  AddLabel(panel, "Label2", QStringLiteral("via het issue-overzicht"), {68, 116, 113, 13});
-  AddLabel(panel, "Label3", QStringLiteral("van het project, graag"), {68, 128, 92, 13});
-  AddLabel(panel, "Label4", QStringLiteral("met de versie en het schema erbij"), {24, 140, 209, 13});
+  AddLabel(panel, "Label1", QString(), {12, 104, 260, 13});
+  AddLabel(panel, "Label2", QString(), {68, 116, 113, 13});
+  AddLabel(panel, "Label3", QString(), {68, 128, 92, 13});
+  AddLabel(panel, "Label4", QString(), {24, 140, 209, 13});
 }
 
 // Centres the box on its screen and puts the focus on OK each time it is shown.
@@ -132,7 +135,7 @@ class ShowPlacer : public QObject {
 };
 
 QPushButton* AddOkButton(QDialog* box) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), box);
+  auto* ok = new QPushButton(box);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setIcon(CheckMarkIcon());
   ok->setFont(LabelFont());
@@ -146,7 +149,6 @@ QPushButton* AddOkButton(QDialog* box) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About Vorlek"));
   setWindowIcon(ProgramIcon());
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(13);
@@ -161,4 +163,33 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QPushButton* ok = AddOkButton(this);
   ok->setFocus();
   new ShowPlacer(this, ok);
+  RetranslateUi();
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QDialog::changeEvent(event);
+}
+
+void TAboutBox::RetranslateUi() {
+  setWindowTitle(tr("About Vorlek"));
+  const struct {
+    const char* name;
+    QString text;
+  } texts[] = {
+      {"Version", tr("Versie %1 (%2)").arg(QLatin1String(kVersionNumber), tr(kReleaseMonth))},
+      {"LicenseLine1", tr("Vrije software onder de")},
+      {"LicenseLine2", tr("GNU GPL, versie 3 of later")},
+      {"AuthorLine", tr("Het Vorlek-project")},
+      {"Label1", tr("Suggesties en opmerkingen naar de schrijver:")},
+      {"Label2", tr("via het issue-overzicht")},
+      {"Label3", tr("van het project, graag")},
+      {"Label4", tr("met de versie en het schema erbij")},
+  };
+  for (const auto& item : texts)
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(item.name))) label->setText(item.text);
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("OKButton"))) ok->setText(tr("OK"));
+  // A box already polished fits its labels to the new texts at once.
+  if (testAttribute(Qt::WA_WState_Polished))
+    if (auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"))) FitLabels(panel);
 }

@@ -210,6 +210,16 @@ bool TForm1::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
+// A new interface language: the window's own texts, and what the program has
+// written into it, again in that language.
+void TForm1::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    Run([this] { presenter_.ShowInInterfaceLanguage(); });
+  }
+  QMainWindow::changeEvent(e);
+}
+
 // Qt activates the window again after every modal dialog and on every return
 // from another program; only the first activation resets the design.
 void TForm1::FirstActivation() {
@@ -319,7 +329,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::FormCloseQuery(bool& CanClose) {
   CanClose = false;
-  if (MessageDlg("Stoppen ?", MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
+  const std::string question = tr("Stoppen ?").toLatin1().toStdString();
+  if (MessageDlg(question, MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
   if (CanClose) desktop_->WriteRecoveryAtExit();
 }
 

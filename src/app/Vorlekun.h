@@ -127,6 +127,7 @@ class TForm1 : public QMainWindow, public FormView {
   QMenu* Beeld1 = nullptr;
   QMenu* Standaardwaarden1 = nullptr;
   QMenu* Ontwerp1 = nullptr;
+  QMenu* Taal1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
@@ -140,6 +141,7 @@ class TForm1 : public QMainWindow, public FormView {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -153,6 +155,7 @@ class TForm1 : public QMainWindow, public FormView {
   void CreatePanelFields();
   void CreatePanelControls();
   QLineEdit* AddEdit(const char* name, const QRect& place, bool readOnly, bool tabStop);
+  void RetranslateUi();
   // Wiring the events to the handlers (Vorlekun.cpp).
   void ConnectEvents();
   void ConnectMouse();

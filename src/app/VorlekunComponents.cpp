@@ -15,13 +15,16 @@
 #include <algorithm>
 
 #include "app/BandController.h"
+#include "app/LanguageMenu.h"
 #include "app/DesktopParts.h"
 #include "app/LossMenu.h"
-#include "app/StandardValuesMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
+#include "app/StandardValuesMenu.h"
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
+#include "platform/qt/FieldFrameStyle.h"
+#include "platform/qt/OpaqueWidgets.h"
 #include "platform/qt/PaintBox.h"
 
 namespace {
@@ -39,42 +42,44 @@ QFont PixelFont(const QStringList& families, int pixels, bool bold) {
   return font;
 }
 
-// The hints of the definition, each with a line that tells what a click does.
-const QString kElementHint =
-    QStringLiteral(" Klik hier \nLinksklik: volgende soort element; rechtsklik: vorige soort");
-const QString kLoadHint = QStringLiteral(" Klik hier\nKlik: belasting invoeren");
-const QString kButtonHint = QStringLiteral(" Klik hier om waarde te veranderen");
-
 void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = w->palette();
   palette.setColor(role, color);
   w->setPalette(palette);
 }
 
+// The width a label has in the definition, kept for the texts it gets later.
+const char* const kPlaceWidth = "placeWidth";
+
 // A label keeps its place; a text wider than its width widens it, as the
 // auto-sized labels of the definition do.
+void SetLabelText(QLabel* label, const QString& text) {
+  label->setText(text);
+  const int needed = label->fontMetrics().horizontalAdvance(text);
+  label->resize(std::max(label->property(kPlaceWidth).toInt(), needed), label->height());
+}
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int needed = label->fontMetrics().horizontalAdvance(text);
-  label->setGeometry(place.x(), place.y(), std::max(place.width(), needed), place.height());
+  label->setProperty(kPlaceWidth, place.width());
+  label->setGeometry(place);
+  SetLabelText(label, text);
   return label;
 }
 
-PaintBox* AddBox(QWidget* parent, const char* name, const QRect& place, const QString& hint) {
+PaintBox* AddBox(QWidget* parent, const char* name, const QRect& place) {
   auto* box = new PaintBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(place);
-  box->setToolTip(hint);
   return box;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
-  button->setToolTip(kButtonHint);
   button->setFocusPolicy(Qt::ClickFocus);
   button->setAutoDefault(false);
   return button;
@@ -83,7 +88,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 }  // namespace
 
 void TForm1::CreateComponents() {
-  setWindowTitle(QStringLiteral("Vorlek (Een Impedantie Aanpasprogramma)"));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("ClientArea"));
   client_->setFont(PixelFont(kSansFamilies, 13, true));
@@ -100,67 +104,117 @@ void TForm1::CreateComponents() {
 
   CreateSchema(client_);
   CreateMenu();
+  RetranslateUi();
   resize(kDesignClientSize.width(),
          kDesignClientSize.height() + menuBar()->heightForWidth(kDesignClientSize.width()));
+  // A field or the bar that covers its own place repaints alone, without the
+  // group box and the panel beneath it. Checked on the form at its size.
+  FillWithGround(Schema, std::vector<QWidget*>(std::begin(edits_), std::end(edits_)));
+  MarkOpaqueWhereItCovers(ScrollBar1);
+  auto* frames = new FieldFrameStyle;
+  frames->setParent(this);
+  for (QLineEdit* edit : edits_)
+    if (edit->autoFillBackground()) edit->setStyle(frames);
 }
 
+// The menus and their items get their captions from RetranslateUi.
 void TForm1::CreateMenu() {
-  auto item = [this](QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+  auto menu = [this](const char* name) {
+    QMenu* created = menuBar()->addMenu(QString());
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+  };
+  auto item = [this](QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     this->addAction(action);  // its shortcut works wherever the focus is in the window
     return action;
   };
   // Alt+B and Alt+H open the menus; the usual keys of the file commands.
-  Bestand1 = menuBar()->addMenu(QStringLiteral("&Bestand"));
-  Bestand1->setObjectName(QStringLiteral("Bestand1"));
-  Nieuw1 = item(Bestand1, "Nieuw1", QStringLiteral("&Nieuw"));
+  Bestand1 = menu("Bestand1");
+  Nieuw1 = item(Bestand1, "Nieuw1");
   Nieuw1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  Openen1 = item(Bestand1, "Openen1", QStringLiteral("&Openen"));
+  Openen1 = item(Bestand1, "Openen1");
   Openen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Bewaren = item(Bestand1, "Bewaren", QStringLiteral("&Bewaren"));
+  Bewaren = item(Bestand1, "Bewaren");
   Bewaren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   N1 = Bestand1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  Afsluiten1 = item(Bestand1, "Afsluiten1", QStringLiteral("&Stoppen"));
+  Afsluiten1 = item(Bestand1, "Afsluiten1");
   Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   CreateMeasurementMenuItems(*this, Bestand1, N1);
 
-  Beeld1 = menuBar()->addMenu(QStringLiteral("B&eeld"));
-  Beeld1->setObjectName(QStringLiteral("Beeld1"));
+  Beeld1 = menu("Beeld1");
   CreateBandMenuItems(*this, Beeld1);
   CreateLossMenuItems(*this, Beeld1);
-  Ontwerp1 = menuBar()->addMenu(QStringLiteral("&Ontwerp"));
-  Ontwerp1->setObjectName(QStringLiteral("Ontwerp1"));
+  Ontwerp1 = menu("Ontwerp1");
   CreateMatchMenuItems(*this, Ontwerp1);
-  Standaardwaarden1 = menuBar()->addMenu(QStringLiteral("&Standaardwaarden"));
-  Standaardwaarden1->setObjectName(QStringLiteral("Standaardwaarden1"));
+  Standaardwaarden1 = menu("Standaardwaarden1");
   CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
-  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-  Help1->setObjectName(QStringLiteral("Help1"));
-  Help2 = item(Help1, "Help2", QStringLiteral("&Help"));
+  Taal1 = menu("Taal1");
+  CreateLanguageMenuItems(*this, Taal1);
+
+  Help1 = menu("Help1");
+  Help2 = item(Help1, "Help2");
   Help2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  About1 = item(Help1, "About1", QStringLiteral("&About"));
+  About1 = item(Help1, "About1");
   desktop_ = std::make_unique<DesktopParts>(*this);
 }
 
+// Every text of the window's own components in the interface language. The
+// texts the program writes (the rows, the readouts, the chart) follow from
+// the presenter.
+void TForm1::RetranslateUi() {
+  if (!activated_) setWindowTitle(tr("Vorlek (Een Impedantie Aanpasprogramma)"));
+  Bestand1->setTitle(tr("&Bestand"));
+  Nieuw1->setText(tr("&Nieuw"));
+  Openen1->setText(tr("&Openen"));
+  Bewaren->setText(tr("&Bewaren"));
+  Afsluiten1->setText(tr("&Stoppen"));
+  Beeld1->setTitle(tr("B&eeld"));
+  Ontwerp1->setTitle(tr("&Ontwerp"));
+  Standaardwaarden1->setTitle(tr("&Standaardwaarden"));
+  Taal1->setTitle(tr("&Taal"));
+  Help1->setTitle(tr("&Help"));
+  Help2->setText(tr("&Help"));
+  About1->setText(tr("&About"));
+  Schema->setTitle(tr("Schakelschema"));
+  // The hints of the definition, each with a line that tells what a click does.
+  const QString elementHint = tr(" Klik hier \nLinksklik: volgende soort element; rechtsklik: vorige soort");
+  for (PaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->setToolTip(elementHint);
+  ZlBox->setToolTip(tr(" Klik hier\nKlik: belasting invoeren"));
+  const QString buttonHint = tr(" Klik hier om waarde te veranderen");
+  ZnButton->setText(tr("Z n (ohm)"));
+  FreqButton->setText(tr("Freq. (MHz)"));
+  for (QPushButton* button : {ZnButton, FreqButton}) button->setToolTip(buttonHint);
+  const struct {
+    const char* name;
+    QString text;
+  } labels[] = {{"Label6", tr("Z in")},       {"Label5", tr("Z in")},   {"Label1", tr("Z L")},
+                {"FoLabel", tr("Fo (MHz):")}, {"SWRlabel", tr("SWR:")}, {"Label7", tr("Muis        Z :")},
+                {"Label8", tr("rho :")}};
+  for (const auto& label : labels)
+    if (auto* widget = Panel1->findChild<QLabel*>(QString::fromLatin1(label.name)))
+      SetLabelText(widget, label.text);
+}
+
 void TForm1::CreateSchema(QWidget* client) {
-  Schema = new QGroupBox(QStringLiteral("Schakelschema"), client);
+  Schema = new QGroupBox(client);
   Schema->setObjectName(QStringLiteral("Schema"));
   Schema->setFont(PixelFont(kSansFamilies, 11, true));
   Schema->setAutoFillBackground(true);
   SetColor(Schema, QPalette::Window, QApplication::palette().color(QPalette::Button));
   Schema->setGeometry(SchemaPlace(kDesignClientSize));
 
-  ZinBox = AddBox(Schema, "ZinBox", {4, 24, 43, 89}, QString());
+  ZinBox = AddBox(Schema, "ZinBox", {4, 24, 43, 89});
   // The input box takes no part in the dialogue with the user, but its place
   // shows the input terminals: it stays visible and lets the mouse through.
   ZinBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-  PaintBox3 = AddBox(Schema, "PaintBox3", {48, 24, 49, 89}, kElementHint);
-  PaintBox2 = AddBox(Schema, "PaintBox2", {98, 24, 49, 89}, kElementHint);
-  PaintBox1 = AddBox(Schema, "PaintBox1", {148, 24, 49, 89}, kElementHint);
-  ZlBox = AddBox(Schema, "ZlBox", {198, 24, 43, 89}, kLoadHint);
+  PaintBox3 = AddBox(Schema, "PaintBox3", {48, 24, 49, 89});
+  PaintBox2 = AddBox(Schema, "PaintBox2", {98, 24, 49, 89});
+  PaintBox1 = AddBox(Schema, "PaintBox1", {148, 24, 49, 89});
+  ZlBox = AddBox(Schema, "ZlBox", {198, 24, 43, 89});
   ELabel = AddLabel(Schema, "ELabel", QStringLiteral("    3           2          1   "), {52, 116, 136, 13});
   boxes_[static_cast<int>(Box::PaintBox1)] = PaintBox1;
   boxes_[static_cast<int>(Box::PaintBox2)] = PaintBox2;
@@ -193,9 +247,9 @@ QLineEdit* TForm1::AddEdit(const char* name, const QRect& place, bool readOnly, 
 // The readouts and the value rows, top to bottom.
 void TForm1::CreatePanelFields() {
   const QFont readoutFont = PixelFont(kSansFamilies, 9, false);
-  AddLabel(Panel1, "Label6", QStringLiteral("Z in"), {4, 8, 23, 13});
+  AddLabel(Panel1, "Label6", QString(), {4, 8, 23, 13});
   Edit6 = AddEdit("Edit6", {28, 4, 209, 20}, false, false);
-  AddLabel(Panel1, "Label5", QStringLiteral("Z in"), {4, 32, 23, 13});
+  AddLabel(Panel1, "Label5", QString(), {4, 32, 23, 13});
   Edit5 = AddEdit("Edit5", {28, 28, 209, 21}, false, false);
   for (QLineEdit* readout : {Edit5, Edit6}) {
     readout->setFont(readoutFont);
@@ -207,7 +261,7 @@ void TForm1::CreatePanelFields() {
   Edit2 = AddEdit("Edit2", {28, 76, 209, 20}, true, true);
   AddLabel(Panel1, "Label2", QStringLiteral("   1"), {4, 104, 20, 13});
   Edit1 = AddEdit("Edit1", {28, 100, 209, 20}, true, true);
-  AddLabel(Panel1, "Label1", QStringLiteral("Z L"), {4, 128, 20, 13});
+  AddLabel(Panel1, "Label1", QString(), {4, 128, 20, 13});
   Edit4 = AddEdit("Edit4", {28, 124, 209, 20}, true, true);
   // Tab runs through the rows as they stand on screen.
   setTabOrder(Edit3, Edit2);
@@ -217,17 +271,17 @@ void TForm1::CreatePanelFields() {
 
 // Fo and SWR, the mouse readout, Z norm, the frequency and its bar.
 void TForm1::CreatePanelControls() {
-  AddLabel(Panel1, "FoLabel", QStringLiteral("Fo (MHz):"), {8, 152, 56, 13});
+  AddLabel(Panel1, "FoLabel", QString(), {8, 152, 56, 13});
   FoEdit = AddEdit("FoEdit", {68, 148, 57, 20}, true, false);
-  AddLabel(Panel1, "SWRlabel", QStringLiteral("SWR:"), {132, 152, 34, 13});
+  AddLabel(Panel1, "SWRlabel", QString(), {132, 152, 34, 13});
   SWRedit = AddEdit("SWRedit", {172, 148, 65, 20}, false, false);
-  AddLabel(Panel1, "Label7", QStringLiteral("Muis        Z :"), {4, 176, 75, 13});
+  AddLabel(Panel1, "Label7", QString(), {4, 176, 75, 13});
   MuisPosEdit = AddEdit("MuisPosEdit", {88, 172, 149, 20}, true, false);
-  AddLabel(Panel1, "Label8", QStringLiteral("rho :"), {52, 200, 27, 13});
+  AddLabel(Panel1, "Label8", QString(), {52, 200, 27, 13});
   RhoEdit = AddEdit("RhoEdit", {88, 196, 149, 20}, true, false);
-  ZnButton = AddButton(Panel1, "ZnButton", QStringLiteral("Z n (ohm)"), {4, 220, 65, 21});
+  ZnButton = AddButton(Panel1, "ZnButton", {4, 220, 65, 21});
   ZnEdit = AddEdit("ZnEdit", {68, 220, 33, 20}, true, false);
-  FreqButton = AddButton(Panel1, "FreqButton", QStringLiteral("Freq. (MHz)"), {108, 220, 73, 21});
+  FreqButton = AddButton(Panel1, "FreqButton", {108, 220, 73, 21});
   FreqText = AddEdit("FreqText", {180, 220, 57, 20}, true, false);
   ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/DesktopParts.h"
 #include "app/RecoverySignals.h"
 #include "app/Vorlekabt.h"
@@ -6,10 +7,12 @@
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
-  // Help, the version and a wrong command line need no display.
+  // Help, the version and a wrong command line need no display; they speak
+  // the saved interface language too.
   const CommandLine line = ParseCommandLine(argc, argv);
   if (line.action != CommandLine::Action::Run) return FinishWithoutWindow(line);
   TApplication app(argc, argv);
+  InstallLanguage(SavedLanguage());
   Form1 = new TForm1;
   AboutBox = new TAboutBox;
   if (!line.file.empty()) Form1->OpenAtStartUp(line.file);

@@ -6,6 +6,7 @@
 
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ void EllipseIn(Canvas& c, double x1, double y1, double x2, double y2) {
 }
 
 void DrawTitles(Canvas& c, int w, int leftEnd, int axisY) {
-  c.TextOut(Percent(w, 85), Percent(w, 2), "Smith Chart");
-  c.TextOut(Percent(w, 4), Percent(w, 2), "Inductief");
-  c.TextOut(Percent(w, 4), Percent(w, 96), "Capacitief");
+  c.TextOut(Percent(w, 85), Percent(w, 2), Translated("Vorlek", "Smith Chart"));
+  c.TextOut(Percent(w, 4), Percent(w, 2), Translated("Vorlek", "Inductief"));
+  c.TextOut(Percent(w, 4), Percent(w, 96), Translated("Vorlek", "Capacitief"));
   c.TextOut(leftEnd - Percent(w, 2), axisY, "0");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/Real.h"
 #include "platform/RealMath.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ std::string ImpedanceText(double r, double x) {
   return FloatToStrF(r, ffFixed, 4, 2) + (x >= 0 ? " +" : " ") + FloatToStrF(x, ffGeneral, 4, 2) + " j ohm";
 }
 
-std::string RhoText(double magnitude, int angle) {
-  return FloatToStrF(magnitude, ffFixed, 3, 2) + "  hoek: " + IntToStr(angle) + " graden";
-}
-
 }  // namespace
+
+std::string RhoTextOf(const MouseReadout& readout) {
+  if (!readout.inChart) return {};
+  return FillPlaces(Translated("Vorlek", "%1  hoek: %2 graden"),
+                    {FloatToStrF(readout.rhoMagnitude, ffFixed, 3, 2), IntToStr(readout.rhoAngle)});
+}
 
 MouseReadout ReadoutAt(const ChartGeometry& geometry, double znorm, int pixelX, int pixelY) {
   MouseReadout readout;
@@ -45,8 +48,9 @@ MouseReadout ReadoutAt(const ChartGeometry& geometry, double znorm, int pixelX, 
   readout.inChart = InsideChart(*p);
   if (readout.inChart) {
     readout.impedanceText = ImpedanceText(z.real(), z.imag());
-    readout.rhoText =
-        RhoText(std::sqrt(p->re * p->re + p->im * p->im), AngleDegrees(p->re, -p->im, z.imag()));
+    readout.rhoMagnitude = std::sqrt(p->re * p->re + p->im * p->im);
+    readout.rhoAngle = AngleDegrees(p->re, -p->im, z.imag());
+    readout.rhoText = RhoTextOf(readout);
   }
   return readout;
 }

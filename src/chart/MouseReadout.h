@@ -13,9 +13,17 @@ struct MouseReadout {
   // The impedance in ohm there; none without a drawn chart, or when it is too
   // large to keep as a stored real.
   std::optional<std::complex<double>> impedance;
-  // "R +X j ohm" and "|rho|  hoek: A graden" inside the chart, else empty.
+  // The reflection coefficient's magnitude and its angle in whole degrees.
+  double rhoMagnitude = 0;
+  int rhoAngle = 0;
+  // "R +X j ohm" and "|rho|  hoek: A graden" inside the chart, else empty;
+  // the words in the interface language.
   std::string impedanceText;
   std::string rhoText;
 };
 
 MouseReadout ReadoutAt(const ChartGeometry& geometry, double znorm, int x, int y);
+
+// The reflection coefficient's text of a readout inside the chart, in the
+// interface language; empty outside it.
+std::string RhoTextOf(const MouseReadout& readout);

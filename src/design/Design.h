@@ -7,6 +7,7 @@
 
 #include "design/BandSetting.h"
 #include "design/Measurement.h"
+#include "design/Rows.h"
 #include "platform/Real.h"
 #include "rf/Element.h"
 
@@ -41,7 +42,7 @@ struct Design {
   Real foOmega;        // 2 pi Fo 10^6 rad/s, the design frequency
   std::string foText;  // Fo in MHz as shown; empty while no line fixes it
 
-  std::array<std::string, 4> rowTexts;  // the value rows of positions 1..4
+  std::array<RowText, 4> rows;  // the value rows of positions 1..4
   // The row a click on the chart sets, 1..4 (0: none), as the window had it
   // selected at the last change: the row with the keyboard focus.
   int selectedRow = 0;
@@ -83,8 +84,8 @@ struct Design {
   std::optional<double> Quality(int position) const {
     return qualities.at(static_cast<std::size_t>(position - 1));
   }
-  std::string& Row(int position) { return rowTexts.at(static_cast<std::size_t>(position - 1)); }
-  const std::string& Row(int position) const { return rowTexts.at(static_cast<std::size_t>(position - 1)); }
+  RowText& Row(int position) { return rows.at(static_cast<std::size_t>(position - 1)); }
+  const RowText& Row(int position) const { return rows.at(static_cast<std::size_t>(position - 1)); }
   bool IsLine(int position) const {
     return position >= 1 && position <= 3 && Kind(position) == kTransmissionLine;
   }

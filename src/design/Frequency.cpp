@@ -1,9 +1,8 @@
 #include "design/Frequency.h"
 
 #include "design/Decimals.h"
-#include "design/KindLabels.h"
-#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
+#include "design/Quality.h"
 #include "platform/Format.h"
 
 namespace design {
@@ -44,7 +43,10 @@ Evaluation EvaluateDesign(const Design& d, bool withLosses) {
 bool HasPendingEntry(const Design& d) {
   for (int p = 1; p <= 3; ++p) {
     const int kind = d.Kind(p);
-    if (kind > kNoElement && IsElementKind(kind) && d.Row(p) == " " + KindLabel(kind)) return true;
+    const RowText& row = d.Row(p);
+    if (kind > kNoElement && IsElementKind(kind) && row.shape == RowText::Shape::kKindName &&
+        row.kind == kind)
+      return true;
   }
   return false;
 }

@@ -8,12 +8,12 @@ bool ChangesFile(StepKind kind) {
   return kind == StepKind::kOpen || kind == StepKind::kNew || kind == StepKind::kRecovery;
 }
 
-void History::Record(Snapshot before, StepKind kind, std::string label) {
+void History::Record(Snapshot before, StepKind kind, std::string label, int position) {
   redo_.clear();
   const bool joins = open_ && kind == StepKind::kSweep && !undo_.empty() && undo_.back().kind == kind;
   open_ = true;
   if (joins) return;
-  undo_.push_back({std::move(before), kind, std::move(label)});
+  undo_.push_back({std::move(before), kind, std::move(label), position});
   if (undo_.size() > limit_) undo_.pop_front();
 }
 
@@ -27,10 +27,20 @@ const std::string& History::RedoLabel() const {
   return redo_.empty() ? none : redo_.back().label;
 }
 
+std::optional<History::StepName> History::UndoName() const {
+  if (undo_.empty()) return std::nullopt;
+  return StepName{undo_.back().kind, undo_.back().position};
+}
+
+std::optional<History::StepName> History::RedoName() const {
+  if (redo_.empty()) return std::nullopt;
+  return StepName{redo_.back().kind, redo_.back().position};
+}
+
 History::Move History::Pass(std::deque<Step>& from, std::deque<Step>& to, Snapshot current) {
   Step step = std::move(from.back());
   from.pop_back();
-  to.push_back({std::move(current), step.kind, step.label});
+  to.push_back({std::move(current), step.kind, step.label, step.position});
   return {std::move(step.snapshot), step.kind};
 }
 

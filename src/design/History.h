@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "design/Design.h"
@@ -49,7 +50,8 @@ class History {
   // A step of the frequency bar right after another one joins it, so that a
   // drag, or a run of clicks on its arrows, goes back at once. Beyond the
   // limit the oldest step is forgotten.
-  void Record(Snapshot before, StepKind kind, std::string label);
+  // `position` is the one the label names (StepLabel), 0 for none.
+  void Record(Snapshot before, StepKind kind, std::string label, int position = 0);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
@@ -58,6 +60,14 @@ class History {
   // The label of the step Undo or Redo would take; empty when there is none.
   const std::string& UndoLabel() const;
   const std::string& RedoLabel() const;
+  // What the step Undo or Redo would take is, so that its label can be shown
+  // again in another language; none when there is no such step.
+  struct StepName {
+    StepKind kind;
+    int position;
+  };
+  std::optional<StepName> UndoName() const;
+  std::optional<StepName> RedoName() const;
 
   // A step taken back or done again: the snapshot to show and the kind of
   // the step.
@@ -77,6 +87,7 @@ class History {
     Snapshot snapshot;
     StepKind kind;
     std::string label;
+    int position = 0;
   };
   static Move Pass(std::deque<Step>& from, std::deque<Step>& to, Snapshot current);
 

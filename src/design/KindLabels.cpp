@@ -2,20 +2,22 @@
 
 #include <iterator>
 
+#include "platform/Translation.h"
+
 namespace {
 
 const std::string kLabels[] = {
     "",
-    "geen",
-    "Serie condensator",
-    "Parallel condensator",
-    "Transmissielijn",
-    "Serie spoel",
-    "Parallel spoel",
-    "Serie weerstand",
-    "Parallel weerstand",
-    "Z load  reele deel",
-    "Z load  imaginaire deel",
+    VORLEK_TEXT("Vorlek", "geen"),
+    VORLEK_TEXT("Vorlek", "Serie condensator"),
+    VORLEK_TEXT("Vorlek", "Parallel condensator"),
+    VORLEK_TEXT("Vorlek", "Transmissielijn"),
+    VORLEK_TEXT("Vorlek", "Serie spoel"),
+    VORLEK_TEXT("Vorlek", "Parallel spoel"),
+    VORLEK_TEXT("Vorlek", "Serie weerstand"),
+    VORLEK_TEXT("Vorlek", "Parallel weerstand"),
+    VORLEK_TEXT("Vorlek", "Z load  reele deel"),
+    VORLEK_TEXT("Vorlek", "Z load  imaginaire deel"),
 };
 
 const std::string kUnits[] = {"", "", "pF", "pF", "lambda", "uH", "uH", "ohm", "ohm", "ohm", "ohm"};
@@ -28,6 +30,12 @@ const std::string& Entry(const std::string (&table)[11], int kind) {
 }  // namespace
 
 const std::string& KindLabel(int kind) { return Entry(kLabels, kind); }
+
+std::string ShownKindLabel(int kind) {
+  const std::string& label = KindLabel(kind);
+  return label.empty() ? label : Translated("Vorlek", label);
+}
+
 const std::string& KindUnit(int kind) { return Entry(kUnits, kind); }
 
-std::string KindCaption(int kind) { return KindLabel(kind) + " (" + KindUnit(kind) + ") "; }
+std::string KindCaption(int kind) { return ShownKindLabel(kind) + " (" + KindUnit(kind) + ") "; }

@@ -1,6 +1,5 @@
 #include "design/KindSelection.h"
 
-#include "design/KindLabels.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 
@@ -52,7 +51,7 @@ Edit CycleElementKind(const Design& d, int position, bool backward) {
   // Another kind is another part: it starts lossless.
   next.Quality(position).reset();
   next.QualityText(position).clear();
-  next.Row(position) = " " + KindLabel(next.Kind(position));
+  next.Row(position) = KindNameRow(next.Kind(position));
   next.foText = "";
   edit.recentreSweep = true;
   try {

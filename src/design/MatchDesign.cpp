@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "design/Frequency.h"
-#include "design/KindLabels.h"
 #include "design/ValueEntry.h"
 #include "platform/Format.h"
 #include "rf/MatchTexts.h"
@@ -35,7 +34,7 @@ Edit WithNetwork(const Design& d, const MatchSolution& solution, const std::vect
     } else {
       // As the kind selection shows a position without element.
       next.Kind(p) = kNoElement;
-      next.Row(p) = " " + KindLabel(kNoElement);
+      next.Row(p) = KindNameRow(kNoElement);
     }
   }
   return edit;

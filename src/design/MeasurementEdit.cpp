@@ -6,6 +6,7 @@
 #include "design/KindLabels.h"
 #include "design/MeasurementTexts.h"
 #include "platform/Format.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ LoadImpedance LoadOf(const Design& d) {
 }
 
 std::string LoadRowShown(const Design& d) {
-  if (!d.measurement.Active()) return d.Row(4);
+  if (!d.measurement.Active()) return ShownRow(d.Row(4));
   const std::string source = " " + d.measurement.name + ": ";
   const auto z = LoadImpedanceAt(d, d.freqMHz * 1e6);
-  if (!z) return source + measurement_text::kOutsideRange;
+  if (!z) return source + Translated("Vorlek", measurement_text::kOutsideRange);
   const std::string reactance = LoadPartText(z->imag());
   const std::string sign = reactance.starts_with('-') ? " " : " +";
   return source + LoadPartText(z->real()) + sign + reactance + " j " + KindUnit(kLoadKind);

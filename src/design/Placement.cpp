@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 #include "platform/SiValue.h"
+#include "platform/Translation.h"
 #include "rf/Gamma.h"
 #include "rf/LossyElements.h"
 
@@ -17,13 +18,15 @@ namespace {
 
 constexpr double kPi = kTwoPi / 2;
 
-const std::string kSeriesCapacitorRefused = "Negatieve condensatoren bestaan niet, gebruik een serie SPOEL";
-const std::string kParallelCapacitorRefused =
-    "Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL";
-const std::string kSeriesInductorRefused = "Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR";
-const std::string kParallelInductorRefused =
-    "Negatieve spoelen bestaan niet, gebruik een parallel CONDENSATOR";
-const std::string kResistorRefused = "Negatieve weerstanden bestaan niet!";
+const char* const kSeriesCapacitorRefused =
+    VORLEK_TEXT("Vorlek", "Negatieve condensatoren bestaan niet, gebruik een serie SPOEL");
+const char* const kParallelCapacitorRefused =
+    VORLEK_TEXT("Vorlek", "Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL");
+const char* const kSeriesInductorRefused =
+    VORLEK_TEXT("Vorlek", "Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR");
+const char* const kParallelInductorRefused =
+    VORLEK_TEXT("Vorlek", "Negatieve spoelen bestaan niet, gebruik een parallel CONDENSATOR");
+const char* const kResistorRefused = VORLEK_TEXT("Vorlek", "Negatieve weerstanden bestaan niet!");
 
 // What a click asks of an element: a value to place, a refusal with the
 // warning that names the kind to use instead, or nothing at all.
@@ -178,7 +181,7 @@ ElementPlacement PlaceElement(const Design& d, int k, const Evaluation& e, const
   const Placement p =
       ElementValueFor(d.Kind(k), b.real(), b.imag(), cursor.r, cursor.x, e.omega, d.LineZ0(k));
   if (!p.refusal.empty()) {
-    edit.notices.push_back({p.refusal, MsgDlgType::mtWarning});
+    edit.notices.push_back({Translated("Vorlek", p.refusal), MsgDlgType::mtWarning});
     return result;
   }
   if (!p.value) return result;

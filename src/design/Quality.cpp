@@ -3,16 +3,17 @@
 #include "design/Texts.h"
 #include "platform/Format.h"
 #include "platform/SiValue.h"
+#include "platform/Translation.h"
 #include "rf/LossyElements.h"
 
 namespace design {
 
-const std::string kQualityMessage = "Dit is geen goede waarde voor de Q";
+const std::string kQualityMessage = VORLEK_TEXT("Vorlek", "Dit is geen goede waarde voor de Q");
 
 namespace {
 
-const std::string kQualityCaption = "Q (leeg = verliesvrij)";
-const std::string kQualityPrompt = "Geef (nieuwe) waarde";
+const char* const kQualityCaption = VORLEK_TEXT("Vorlek", "Q (leeg = verliesvrij)");
+const char* const kQualityPrompt = VORLEK_TEXT("Vorlek", "Geef (nieuwe) waarde");
 
 bool TakesQualityAt(const Design& d, int position) {
   return position >= 1 && position <= 3 && TakesQuality(d.Kind(position));
@@ -43,7 +44,8 @@ void Store(Design& d, int position, const QualityReading& reading) {
 
 std::optional<Prompt> QualityPrompt(const Design& d, int position) {
   if (!TakesQualityAt(d, position)) return std::nullopt;
-  return Prompt{kQualityCaption, kQualityPrompt, d.QualityText(position)};
+  return Prompt{Translated("Vorlek", kQualityCaption), Translated("Vorlek", kQualityPrompt),
+                d.QualityText(position)};
 }
 
 Edit EnterQuality(const Design& d, int position, const std::string& answer) {
@@ -52,7 +54,7 @@ Edit EnterQuality(const Design& d, int position, const std::string& answer) {
   if (const auto reading = ReadQuality(ShortText(answer)))
     Store(edit.design, position, *reading);
   else
-    edit.notices.push_back({kQualityMessage});
+    edit.notices.push_back({Translated("Vorlek", kQualityMessage)});
   return edit;
 }
 
@@ -61,13 +63,14 @@ std::optional<Notice> ParseQualityText(Design& d, int position) {
   const std::optional<QualityReading> reading =
       TakesQualityAt(d, position) ? ReadQuality(ShortText(d.QualityText(position))) : QualityReading{};
   Store(d, position, reading.value_or(QualityReading{}));
-  if (!reading) return Notice{kQualityMessage};
+  if (!reading) return Notice{Translated("Vorlek", kQualityMessage)};
   return std::nullopt;
 }
 
 std::string ShownRow(const Design& d, int position, bool losses) {
-  if (!losses || !TakesQualityAt(d, position) || !d.Quality(position)) return d.Row(position);
-  return d.Row(position) + "  Q " + d.QualityText(position);
+  std::string row = ::ShownRow(d.Row(position));
+  if (!losses || !TakesQualityAt(d, position) || !d.Quality(position)) return row;
+  return row.append("  Q ").append(d.QualityText(position));
 }
 
 Ladder LadderInEffect(const Design& d, bool losses) {

@@ -8,7 +8,6 @@ namespace {
 // std::string here.
 struct ResetTexts {
   const std::string zero = "0";
-  const std::string noElement = " geen";
   const std::string loadRow = "0 + 0 j ohm";
   const std::string frequency = "100";
   const std::string znorm = "50";
@@ -25,7 +24,7 @@ Design ResetDesign(const Design& previous) {
     d.Kind(p) = kNoElement;
     d.Value(p) = 0;
     d.ValueText(p) = texts.zero;
-    d.Row(p) = texts.noElement;
+    d.Row(p) = KindNameRow(kNoElement);
   }
   d.fileLines = previous.fileLines;
   d.loadReText = texts.zero;
@@ -33,7 +32,7 @@ Design ResetDesign(const Design& previous) {
   d.lineZ0Text = texts.zero;
   d.loadRe = 0;
   d.loadIm = 0;
-  d.Row(4) = texts.loadRow;
+  d.Row(4) = PlainRow(texts.loadRow);
   d.selectedRow = 4;
   d.freqMHz = 100;
   d.foOmega = kTwoPi * d.freqMHz * 1e6;

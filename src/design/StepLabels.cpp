@@ -1,44 +1,44 @@
 #include "design/StepLabels.h"
 
 #include "platform/Format.h"
+#include "platform/Translation.h"
 
 namespace design {
 namespace {
 
-// The text with its place %1 filled, as a translation will fill it.
-std::string WithNumber(std::string text, int number) {
-  const std::size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, IntToStr(number));
-  return text;
-}
+std::string Shown(const char* text) { return Translated("Vorlek", text); }
+
+// The text with its place %1 filled in the interface language.
+std::string WithNumber(const char* text, int number) { return FillPlaces(Shown(text), {IntToStr(number)}); }
 
 }  // namespace
 
 std::string StepLabel(StepKind kind, int position) {
   switch (kind) {
     case StepKind::kKind:
-      return WithNumber("soort van positie %1", position);
+      return WithNumber(VORLEK_TEXT("Vorlek", "soort van positie %1"), position);
     case StepKind::kValue:
-      return position == 4 ? "belasting" : WithNumber("waarde van positie %1", position);
+      return position == 4 ? Shown(VORLEK_TEXT("Vorlek", "belasting"))
+                           : WithNumber(VORLEK_TEXT("Vorlek", "waarde van positie %1"), position);
     case StepKind::kReferenceImpedance:
       return "Z n";
     case StepKind::kFrequency:
     case StepKind::kSweep:
-      return "frequentie";
+      return Shown(VORLEK_TEXT("Vorlek", "frequentie"));
     case StepKind::kPlacement:
-      return "plaatsen op de kaart";
+      return Shown(VORLEK_TEXT("Vorlek", "plaatsen op de kaart"));
     case StepKind::kMatch:
-      return "automatische aanpassing";
+      return Shown(VORLEK_TEXT("Vorlek", "automatische aanpassing"));
     case StepKind::kMeasurement:
-      return "meting";
+      return Shown(VORLEK_TEXT("Vorlek", "meting"));
     case StepKind::kBand:
-      return "band";
+      return Shown(VORLEK_TEXT("Vorlek", "band"));
     case StepKind::kOpen:
-      return "openen";
+      return Shown(VORLEK_TEXT("Vorlek", "openen"));
     case StepKind::kNew:
-      return "nieuw";
+      return Shown(VORLEK_TEXT("Vorlek", "nieuw"));
     case StepKind::kRecovery:
-      return "vorig ontwerp herstellen";
+      return Shown(VORLEK_TEXT("Vorlek", "vorig ontwerp herstellen"));
   }
   return {};
 }

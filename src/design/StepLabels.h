@@ -5,7 +5,8 @@
 #include "design/History.h"
 
 // The names of the steps in the undo and redo items, "soort van positie 2",
-// "belasting", "openen": all of them in this one place, in Dutch.
+// "belasting", "openen": all of them in this one place, in the interface
+// language.
 namespace design {
 
 // The label of a step of this kind at position 1..4 (the load: 4); the

@@ -8,12 +8,17 @@
 #include "platform/Format.h"
 #include "platform/RealMath.h"
 #include "platform/SiValue.h"
+#include "platform/Translation.h"
 
 namespace {
 
-const std::string kValuePrompt = "Geef (nieuwe) waarde";
-const std::string kFieldPrompt = "Geef nieuwe waarde";
-const std::string kElementMessage = "Dit is geen juiste waarde voor dit element";
+const char* const kValuePrompt = VORLEK_TEXT("Vorlek", "Geef (nieuwe) waarde");
+const char* const kFieldPrompt = VORLEK_TEXT("Vorlek", "Geef nieuwe waarde");
+const char* const kElementMessage = VORLEK_TEXT("Vorlek", "Dit is geen juiste waarde voor dit element");
+const char* const kZnormMessage = VORLEK_TEXT("Vorlek", "Dit is geen goede waarde voor de Z-norm");
+const char* const kFrequencyMessage = VORLEK_TEXT("Vorlek", "Dit is geen goede waarde voor de frequentie");
+
+std::string Shown(const char* text) { return Translated("Vorlek", text); }
 
 bool AsksValues(const Design& d, int position) {
   if (position == 4) return true;
@@ -66,12 +71,12 @@ void WriteRow(Design& d, int position) {
   const int kind = position == 4 ? int{kLoadKind} : d.Kind(position);
   if (position == 4) {
     const std::string sign = d.loadIm < -1e-12 ? " " : " +";
-    d.Row(4) = " " + d.loadReText + sign + d.loadImText + " j " + KindUnit(kLoadKind);
+    d.Row(4) = PlainRow(" " + d.loadReText + sign + d.loadImText + " j " + KindUnit(kLoadKind));
   } else if (kind == kTransmissionLine) {
-    d.Row(position) = d.lineZ0Text + " ohm lijn.  Lengte " + d.ValueText(position) + " " + KindUnit(kind);
+    d.Row(position) = LineRow(d.lineZ0Text, d.ValueText(position));
   } else if (kind > kNoElement && IsElementKind(kind)) {
     // A kind outside the ring shows like no element: its row stays.
-    d.Row(position) = " " + KindLabel(kind) + " " + d.ValueText(position) + " " + KindUnit(kind);
+    d.Row(position) = ElementRow(static_cast<std::int16_t>(kind), d.ValueText(position));
   }
 }
 
@@ -98,10 +103,10 @@ ValueUnit UnitOfKind(int kind) { return ValueUnitNamed(KindUnit(kind)).value_or(
 // The text stays as typed; the retry's comma, or the plain number of a
 // prefixed value, only when it converts.
 std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const std::string& answer,
-                                       ValueUnit unit, const std::string& message) {
+                                       ValueUnit unit, const char* message) {
   text = ShortText(answer);
   TypedValue reading = ReadTypedValue(text, unit, DecimalSeparator);
-  if (!reading.value) return Notice{message};
+  if (!reading.value) return Notice{Shown(message)};
   text = std::move(reading.text);
   target = *reading.value;
   return std::nullopt;
@@ -125,12 +130,14 @@ namespace design {
 
 std::vector<Prompt> ValuePrompts(const Design& d, int position) {
   if (position < 1 || position > 4 || !AsksValues(d, position)) return {};
+  const std::string prompt = Shown(kValuePrompt);
   if (position == 4) {
-    return {{KindCaption(kLoadKind), kValuePrompt, d.loadReText},
-            {KindCaption(kLoadKind + 1), kValuePrompt, d.loadImText}};
+    return {{KindCaption(kLoadKind), prompt, d.loadReText},
+            {KindCaption(kLoadKind + 1), prompt, d.loadImText}};
   }
-  std::vector<Prompt> prompts = {{KindCaption(d.Kind(position)), kValuePrompt, d.ValueText(position)}};
-  if (d.IsLine(position)) prompts.push_back({"Lijn Impedantie (ohm)", kValuePrompt, d.lineZ0Text});
+  std::vector<Prompt> prompts = {{KindCaption(d.Kind(position)), prompt, d.ValueText(position)}};
+  if (d.IsLine(position))
+    prompts.push_back({Shown(VORLEK_TEXT("Vorlek", "Lijn Impedantie (ohm)")), prompt, d.lineZ0Text});
   return prompts;
 }
 
@@ -167,26 +174,30 @@ std::optional<Notice> ParseElementText(Design& d, int position) {
   if (d.IsLine(position)) d.lineZ0Text = ShortText(d.lineZ0Text);
 
   std::optional<Notice> notice;
-  if (!TryConvertPosition(d, position) && !RetryWithComma(d, position)) notice = Notice{kElementMessage};
+  if (!TryConvertPosition(d, position) && !RetryWithComma(d, position))
+    notice = Notice{Shown(kElementMessage)};
   WriteRow(d, position);
   return notice;
 }
 
-Prompt ZnormPrompt(const Design& d) { return {"Z norm in ohm", kFieldPrompt, d.znormText}; }
+Prompt ZnormPrompt(const Design& d) {
+  return {Shown(VORLEK_TEXT("Vorlek", "Z norm in ohm")), Shown(kFieldPrompt), d.znormText};
+}
 
 Edit EnterZnorm(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice = EnterFieldNumber(next.znormText, next.znorm, answer, ValueUnit::kOhm,
-                                 "Dit is geen goede waarde voor de Z-norm");
+  auto notice = EnterFieldNumber(next.znormText, next.znorm, answer, ValueUnit::kOhm, kZnormMessage);
   return WithNotice(std::move(next), notice);
 }
 
-Prompt FrequencyPrompt(const Design& d) { return {"Frequentie in MHz", kFieldPrompt, d.freqText}; }
+Prompt FrequencyPrompt(const Design& d) {
+  return {Shown(VORLEK_TEXT("Vorlek", "Frequentie in MHz")), Shown(kFieldPrompt), d.freqText};
+}
 
 Edit EnterFrequency(const Design& d, const std::string& answer) {
   Design next = d;
-  auto notice = EnterFieldNumber(next.freqText, next.freqMHz, answer, ValueUnit::kMegahertz,
-                                 "Dit is geen goede waarde voor de frequentie");
+  auto notice =
+      EnterFieldNumber(next.freqText, next.freqMHz, answer, ValueUnit::kMegahertz, kFrequencyMessage);
   // A new analysis frequency is the 100 % point of the sweep; Fo stays.
   Edit edit = WithNotice(std::move(next), notice);
   edit.recentreSweep = true;

@@ -99,7 +99,7 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
   };
   keep(design::ParseElementText(next, 4));
   for (int p = 1; p <= 3; ++p) {
-    next.Row(p) = " geen";
+    next.Row(p) = KindNameRow(kNoElement);
     next.Kind(p) = t.kinds[p];
     next.ValueText(p) = t.valueTexts[p];
     next.lineZ0Text = t.lineZ0Texts[p];

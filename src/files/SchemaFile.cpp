@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
+#include "platform/Translation.h"
 #include "rf/Element.h"
 
 namespace {
@@ -118,5 +119,6 @@ void WriteSchema(std::vector<std::string>& lines, const SchemaTexts& t) {
 
 std::string UnknownKindMessage(int kind, int line) {
   // Line numbers count from 1 here, as a text editor shows them.
-  return "Onbekend soort element (" + IntToStr(kind) + ") in regel " + IntToStr(line + 1) + " van het schema";
+  return FillPlaces(Translated("Vorlek", "Onbekend soort element (%1) in regel %2 van het schema"),
+                    {IntToStr(kind), IntToStr(line + 1)});
 }

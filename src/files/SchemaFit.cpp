@@ -5,6 +5,7 @@
 
 #include "files/SchemaFile.h"
 #include "platform/Format.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -36,15 +37,20 @@ int LongestForeignLine(const std::vector<std::string>& lines) {
 
 // What did not fit, in whole sentences for one line and for more; %1 the count.
 const char* const kDroppedAfterEnd[2] = {
-    "%1 regel na het einde van het schema paste niet meer in het bestand en is weggelaten",
-    "%1 regels na het einde van het schema pasten niet meer in het bestand en zijn weggelaten"};
+    VORLEK_TEXT("Vorlek",
+                "%1 regel na het einde van het schema paste niet meer in het bestand en is weggelaten"),
+    VORLEK_TEXT("Vorlek",
+                "%1 regels na het einde van het schema pasten niet meer in het bestand en zijn weggelaten")};
 const char* const kEmptiedInside[2] = {
-    "%1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt",
-    "%1 regels in het schema die Vorlek niet gebruikt pasten niet meer in het bestand en zijn leeggemaakt"};
+    VORLEK_TEXT(
+        "Vorlek",
+        "%1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt"),
+    VORLEK_TEXT("Vorlek",
+                "%1 regels in het schema die Vorlek niet gebruikt pasten niet meer in het bestand en "
+                "zijn leeggemaakt")};
 
 std::string Counted(const char* const (&texts)[2], int count) {
-  std::string text = texts[count == 1 ? 0 : 1];
-  return text.replace(text.find("%1"), 2, IntToStr(count));
+  return FillPlaces(Translated("Vorlek", texts[count == 1 ? 0 : 1]), {IntToStr(count)});
 }
 
 }  // namespace

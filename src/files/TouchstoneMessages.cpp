@@ -2,6 +2,7 @@
 
 #include "files/FileIO.h"
 #include "platform/Format.h"
+#include "platform/Translation.h"
 
 namespace touchstone_text {
 
@@ -40,175 +41,236 @@ std::string Quoted(std::string_view token) { return Enclosed('"', token, '"'); }
 
 std::string Bracketed(std::string_view keyword) { return Enclosed('[', keyword, ']'); }
 
+// A count with its noun, as in "1 frequentie" and "3 frequenties".
 std::string Count(long long n, const char* one, const char* many) {
-  return IntToStr(n) + " " + (n == 1 ? one : many);
+  return IntToStr(n) + " " + Translated("Vorlek", n == 1 ? one : many);
 }
 
 }  // namespace
 
-const char* const kFrequencyUnit = "frequentie-eenheid";
-const char* const kParameterKind = "soort parameters";
-const char* const kNotation = "notatie";
-const char* const kReference = "referentie-impedantie";
+const char* const kFrequencyUnit = VORLEK_TEXT("Vorlek", "frequentie-eenheid");
+const char* const kParameterKind = VORLEK_TEXT("Vorlek", "soort parameters");
+const char* const kNotation = VORLEK_TEXT("Vorlek", "notatie");
+const char* const kReference = VORLEK_TEXT("Vorlek", "referentie-impedantie");
+
+namespace {
+
+const char* const kReferences = VORLEK_TEXT("Vorlek", "referentie-impedanties");
+const char* const kFrequency = VORLEK_TEXT("Vorlek", "frequentie");
+const char* const kFrequencies = VORLEK_TEXT("Vorlek", "frequenties");
+const char* const kPort = VORLEK_TEXT("Vorlek", "poort");
+const char* const kPorts = VORLEK_TEXT("Vorlek", "poorten");
+
+}  // namespace
 
 std::string AtLine(int line, const std::string& reason) {
-  return "Regel " + IntToStr(line) + " van het meetbestand: " + reason + ".";
+  return FillPlaces(Translated("Vorlek", "Regel %1 van het meetbestand: %2."), {IntToStr(line), reason});
 }
 
-std::string NotANumber(std::string_view token) { return Quoted(token) + " is geen getal"; }
+std::string NotANumber(std::string_view token) {
+  return FillPlaces(Translated("Vorlek", "%1 is geen getal"), {Quoted(token)});
+}
 
 std::string NumberTooLarge(std::string_view token) {
-  return "het getal " + Shown(token) + " is te groot om mee te rekenen";
+  return FillPlaces(Translated("Vorlek", "het getal %1 is te groot om mee te rekenen"), {Shown(token)});
 }
 
 std::string NoUsableReflection() {
-  return "de waarden bij deze frequentie geven geen eindige reflectieco\xEB"
-         "ffici\xEBnt";
+  return Translated("Vorlek",
+                    "de waarden bij deze frequentie geven geen eindige reflectieco\xC3\xAB"
+                    "ffici\xC3\xAB"
+                    "nt");
 }
 
 std::string UnknownOption(std::string_view token) {
-  return Quoted(token) +
-         " hoort niet in de optieregel; die kent Hz, kHz, MHz, GHz, S, Y, Z, MA, DB, RI en R met de "
-         "referentie-impedantie";
+  return FillPlaces(
+      Translated("Vorlek",
+                 "%1 hoort niet in de optieregel; die kent Hz, kHz, MHz, GHz, S, Y, Z, MA, DB, RI en R "
+                 "met de referentie-impedantie"),
+      {Quoted(token)});
 }
 
-std::string OptionTwice(const char* what) { return std::string("de optieregel noemt twee keer een ") + what; }
+std::string OptionTwice(const char* what) {
+  return FillPlaces(Translated("Vorlek", "de optieregel noemt twee keer een %1"),
+                    {Translated("Vorlek", what)});
+}
 
 std::string UnsupportedParameter(std::string_view token) {
   std::string name = Shown(token);
   for (char& c : name)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name + "-parameters kan Vorlek niet als belasting gebruiken, alleen S-, Y- en Z-parameters";
+  return FillPlaces(
+      Translated("Vorlek",
+                 "%1-parameters kan Vorlek niet als belasting gebruiken, alleen S-, Y- en Z-parameters"),
+      {name});
 }
 
-std::string OptionAfterData() { return "de optieregel hoort voor de meetwaarden te staan"; }
+std::string OptionAfterData() {
+  return Translated("Vorlek", "de optieregel hoort voor de meetwaarden te staan");
+}
 
-std::string ReferenceMissing() { return "na R ontbreekt de referentie-impedantie"; }
+std::string ReferenceMissing() { return Translated("Vorlek", "na R ontbreekt de referentie-impedantie"); }
 
 std::string ReferenceComplex(std::string_view token) {
-  return "de referentie-impedantie " + Shown(token) +
-         " is complex; alleen een re\xEBle weerstand wordt ondersteund";
+  return FillPlaces(Translated("Vorlek",
+                               "de referentie-impedantie %1 is complex; alleen een re\xC3\xAB"
+                               "le weerstand wordt ondersteund"),
+                    {Shown(token)});
 }
 
 std::string ReferenceNotPositive(std::string_view token) {
-  return "de referentie-impedantie " + Shown(token) + " is niet groter dan 0 ohm";
+  return FillPlaces(Translated("Vorlek", "de referentie-impedantie %1 is niet groter dan 0 ohm"),
+                    {Shown(token)});
 }
 
 std::string ReferenceCount(int expected, int found) {
-  return "er horen hier " + Count(expected, "referentie-impedantie", "referentie-impedanties") +
-         " (een per poort), gevonden: " + IntToStr(found);
+  return FillPlaces(Translated("Vorlek", "er horen hier %1 (een per poort), gevonden: %2"),
+                    {Count(expected, kReference, kReferences), IntToStr(found)});
 }
 
 std::string OptionReferenceCount(int found) {
-  return "na R hoort een enkele referentie-impedantie, gevonden: " + IntToStr(found) +
-         " getallen (een complexe referentie of een referentie per poort wordt hier niet ondersteund)";
+  return FillPlaces(
+      Translated("Vorlek",
+                 "na R hoort een enkele referentie-impedantie, gevonden: %1 getallen (een complexe "
+                 "referentie of een referentie per poort wordt hier niet ondersteund)"),
+      {IntToStr(found)});
 }
 
 std::string FrequencyNegative(std::string_view token) {
-  return "de frequentie " + Shown(token) + " is negatief";
+  return FillPlaces(Translated("Vorlek", "de frequentie %1 is negatief"), {Shown(token)});
 }
 
 std::string FrequencyNotIncreasing(std::string_view token) {
-  return "de frequentie " + Shown(token) + " is niet hoger dan de vorige";
+  return FillPlaces(Translated("Vorlek", "de frequentie %1 is niet hoger dan de vorige"), {Shown(token)});
 }
 
 std::string TooManyNumbers(int perFrequency) {
-  return "op deze regel staan meer getallen dan er bij een frequentie horen (" + IntToStr(perFrequency) + ")";
+  return FillPlaces(
+      Translated("Vorlek", "op deze regel staan meer getallen dan er bij een frequentie horen (%1)"),
+      {IntToStr(perFrequency)});
 }
 
 std::string IncompleteData(int found, int perFrequency) {
-  return "de gegevens van de frequentie op deze regel zijn onvolledig: " + IntToStr(found) + " van de " +
-         IntToStr(perFrequency) + " getallen";
+  return FillPlaces(
+      Translated("Vorlek",
+                 "de gegevens van de frequentie op deze regel zijn onvolledig: %1 van de %2 getallen"),
+      {IntToStr(found), IntToStr(perFrequency)});
 }
 
 std::string NoiseLineCount(int found) {
-  return "een regel met ruisgegevens hoort 5 getallen te hebben, deze heeft er " + IntToStr(found);
+  return FillPlaces(
+      Translated("Vorlek", "een regel met ruisgegevens hoort 5 getallen te hebben, deze heeft er %1"),
+      {IntToStr(found)});
 }
 
 std::string TooFewFrequencies(int found) {
-  return "het meetbestand bevat " + Count(found, "frequentie", "frequenties") +
-         ", er zijn er minstens 2 nodig";
+  return FillPlaces(Translated("Vorlek", "het meetbestand bevat %1, er zijn er minstens 2 nodig"),
+                    {Count(found, kFrequency, kFrequencies)});
 }
 
 std::string TooManyPorts(long long ports) {
-  return "een meting met " + Count(ports, "poort", "poorten") +
-         " kan Vorlek niet als belasting gebruiken, alleen een met 1 of 2 poorten";
+  return FillPlaces(
+      Translated("Vorlek",
+                 "een meting met %1 kan Vorlek niet als belasting gebruiken, alleen een met 1 of 2 poorten"),
+      {Count(ports, kPort, kPorts)});
 }
 
 std::string PortsUnknown() {
-  return "uit de naam van het bestand blijkt niet hoeveel poorten de meting heeft; een bestand zonder "
-         "[Version] 2.0 hoort de extensie .s1p of .s2p te hebben";
+  return Translated(
+      "Vorlek",
+      "uit de naam van het bestand blijkt niet hoeveel poorten de meting heeft; een bestand zonder "
+      "[Version] 2.0 hoort de extensie .s1p of .s2p te hebben");
 }
 
 std::string VersionUnknown(std::string_view token) {
-  return "versie " + Shown(token) + " van Touchstone wordt niet ondersteund, alleen 1.0, 1.1, 2.0 en 2.1";
+  return FillPlaces(
+      Translated("Vorlek", "versie %1 van Touchstone wordt niet ondersteund, alleen 1.0, 1.1, 2.0 en 2.1"),
+      {Shown(token)});
 }
 
-std::string VersionNotFirst() { return "[Version] hoort voor alle andere gegevens te staan"; }
+std::string VersionNotFirst() {
+  return Translated("Vorlek", "[Version] hoort voor alle andere gegevens te staan");
+}
 
-std::string KeywordUnclosed() { return "het sleutelwoord mist de sluitende ]"; }
+std::string KeywordUnclosed() { return Translated("Vorlek", "het sleutelwoord mist de sluitende ]"); }
 
 std::string UnknownKeyword(std::string_view keyword) {
-  return "het sleutelwoord " + Bracketed(keyword) + " is onbekend";
+  return FillPlaces(Translated("Vorlek", "het sleutelwoord %1 is onbekend"), {Bracketed(keyword)});
 }
 
 std::string KeywordNeedsVersion2(std::string_view keyword) {
-  return "het sleutelwoord " + Bracketed(keyword) + " hoort alleen in een bestand met [Version] 2.0 bovenaan";
+  return FillPlaces(
+      Translated("Vorlek", "het sleutelwoord %1 hoort alleen in een bestand met [Version] 2.0 bovenaan"),
+      {Bracketed(keyword)});
 }
 
-std::string KeywordTwice(std::string_view keyword) { return Bracketed(keyword) + " staat er al eerder"; }
+std::string KeywordTwice(std::string_view keyword) {
+  return FillPlaces(Translated("Vorlek", "%1 staat er al eerder"), {Bracketed(keyword)});
+}
 
 std::string KeywordValue(std::string_view keyword, std::string_view token) {
-  return Quoted(token) + " is geen geldige waarde voor " + Bracketed(keyword);
+  return FillPlaces(Translated("Vorlek", "%1 is geen geldige waarde voor %2"),
+                    {Quoted(token), Bracketed(keyword)});
 }
 
 std::string KeywordValueMissing(std::string_view keyword) {
-  return "bij " + Bracketed(keyword) + " ontbreekt de waarde";
+  return FillPlaces(Translated("Vorlek", "bij %1 ontbreekt de waarde"), {Bracketed(keyword)});
 }
 
 std::string KeywordMisplaced(std::string_view keyword) {
-  return Bracketed(keyword) + " staat hier niet op zijn plaats";
+  return FillPlaces(Translated("Vorlek", "%1 staat hier niet op zijn plaats"), {Bracketed(keyword)});
 }
 
-std::string KeywordMissing(std::string_view keyword) { return Bracketed(keyword) + " ontbreekt"; }
+std::string KeywordMissing(std::string_view keyword) {
+  return FillPlaces(Translated("Vorlek", "%1 ontbreekt"), {Bracketed(keyword)});
+}
 
-std::string ReferenceBeforePorts() { return "[Reference] hoort na [Number of Ports] te staan"; }
+std::string ReferenceBeforePorts() {
+  return Translated("Vorlek", "[Reference] hoort na [Number of Ports] te staan");
+}
 
 std::string MixedModeUnsupported() {
-  return "gegevens in gemengde modus ([Mixed-Mode Order]) worden niet ondersteund";
+  return Translated("Vorlek", "gegevens in gemengde modus ([Mixed-Mode Order]) worden niet ondersteund");
 }
 
-std::string NumbersOutsideNetworkData() { return "getallen horen pas na [Network Data]"; }
+std::string NumbersOutsideNetworkData() {
+  return Translated("Vorlek", "getallen horen pas na [Network Data]");
+}
 
 std::string FrequencyCountMismatch(long long declared, long long found) {
-  return "[Number of Frequencies] noemt " + Count(declared, "frequentie", "frequenties") + ", er staan er " +
-         (found > declared ? std::string("meer") : IntToStr(found));
+  return FillPlaces(Translated("Vorlek", "[Number of Frequencies] noemt %1, er staan er %2"),
+                    {Count(declared, kFrequency, kFrequencies),
+                     found > declared ? Translated("Vorlek", "meer") : IntToStr(found)});
 }
 
 std::string FileCannotOpen(const std::string& path, const std::string& platformText) {
-  return "Het meetbestand " + PathAsText(path) + " kan niet geopend worden (" + platformText + ").";
+  return FillPlaces(Translated("Vorlek", "Het meetbestand %1 kan niet geopend worden (%2)."),
+                    {PathAsText(path), platformText});
 }
 
 std::string FileCannotRead(const std::string& path, const std::string& platformText) {
-  return "Het meetbestand " + PathAsText(path) + " kan niet gelezen worden (" + platformText + ").";
+  return FillPlaces(Translated("Vorlek", "Het meetbestand %1 kan niet gelezen worden (%2)."),
+                    {PathAsText(path), platformText});
 }
 
 std::string FileIsDirectory(const std::string& path) {
-  return PathAsText(path) + " is een map, geen meetbestand.";
+  return FillPlaces(Translated("Vorlek", "%1 is een map, geen meetbestand."), {PathAsText(path)});
 }
 
 std::string FileIsDevice(const std::string& path) {
-  return PathAsText(path) + " is een apparaat, geen meetbestand.";
+  return FillPlaces(Translated("Vorlek", "%1 is een apparaat, geen meetbestand."), {PathAsText(path)});
 }
 
 std::string FileIsFifo(const std::string& path) {
-  return PathAsText(path) + " is een pijp (FIFO), geen meetbestand.";
+  return FillPlaces(Translated("Vorlek", "%1 is een pijp (FIFO), geen meetbestand."), {PathAsText(path)});
 }
 
-std::string FileNotRegular(const std::string& path) { return PathAsText(path) + " is geen gewoon bestand."; }
+std::string FileNotRegular(const std::string& path) {
+  return FillPlaces(Translated("Vorlek", "%1 is geen gewoon bestand."), {PathAsText(path)});
+}
 
 std::string FileTooLarge(const std::string& path) {
-  return "Het meetbestand " + PathAsText(path) + " is groter dan 64 MiB.";
+  return FillPlaces(Translated("Vorlek", "Het meetbestand %1 is groter dan 64 MiB."), {PathAsText(path)});
 }
 
 }  // namespace touchstone_text

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-// Every text the Touchstone reader shows the user, in one place so that a
-// translation finds them all. Core strings: Latin-1. A reason says why a line
+// Every text the Touchstone reader shows the user, in one place, each in the
+// interface language (platform/Translation.h). Core strings: Latin-1. A reason says why a line
 // was refused; AtLine puts the line in front of it. Texts quoted from the
 // file are shown as Latin-1, control characters as '?', long ones cut short.
 namespace touchstone_text {

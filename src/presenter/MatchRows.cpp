@@ -7,6 +7,7 @@
 #include "design/KindLabels.h"
 #include "design/MatchDesign.h"
 #include "platform/Format.h"
+#include "platform/Translation.h"
 #include "presenter/Readouts.h"
 #include "rf/MatchTexts.h"
 
@@ -15,6 +16,8 @@ namespace {
 // The readouts' formats: four significant digits, decimals by size.
 std::string Fx(double v) { return FloatToStrF(v, ffFixed, 4, DecimalsFor(v)); }
 std::string Gx(double v) { return FloatToStrF(v, ffGeneral, 4, DecimalsFor(v)); }
+
+std::string Shown(const std::string& text) { return Translated("Vorlek", text); }
 
 std::string ImpedanceText(std::complex<double> z) {
   return Fx(z.real()) + (z.imag() < 0 ? " " : " +") + Gx(z.imag()) + " j ohm";
@@ -25,7 +28,8 @@ std::vector<MatchPart> PartsOf(const Design& d, const MatchSolution& solution) {
   std::vector<MatchPart> parts;
   for (int p = 1; p <= static_cast<int>(solution.elements.size()); ++p) {
     const int kind = d.Kind(p);
-    parts.push_back({KindLabel(kind), d.ValueText(p) + " " + KindUnit(kind), KindUnit(kind), d.Value(p)});
+    parts.push_back(
+        {ShownKindLabel(kind), d.ValueText(p) + " " + KindUnit(kind), KindUnit(kind), d.Value(p)});
   }
   return parts;
 }
@@ -33,26 +37,26 @@ std::vector<MatchPart> PartsOf(const Design& d, const MatchSolution& solution) {
 // The SWR the design gives as the readout shows it, and as a number.
 void AddStandardValues(MatchRow& row, const Design& d, ESeries series) {
   const auto standard = design::WithStandardNetwork(d, row.solution, series);
-  row.standardSwr = kCannotCompute;
+  row.standardSwr = Shown(kCannotCompute);
   row.standardSwrNumber = std::numeric_limits<double>::infinity();
   if (!standard) return;
   row.standardParts = PartsOf(standard->design, row.solution);
   const Evaluation e = design::EvaluateDesign(standard->design);
   if (!e.Complete()) return;
   const NodeMark& input = *e.LastMark();
-  row.standardSwr = SwrText(input);
+  row.standardSwr = Shown(SwrText(input));
   if (input.swr) row.standardSwrNumber = *input.swr;
 }
 
 void AddBandwidth(MatchRow& row, const Design& applied, const MatchExtras& extras) {
   row.bandwidthNumber = extras.bandwidthMHz(applied);
-  row.bandwidth = row.bandwidthNumber ? Fx(*row.bandwidthNumber) : kCannotCompute;
+  row.bandwidth = row.bandwidthNumber ? Fx(*row.bandwidthNumber) : Shown(kCannotCompute);
 }
 
 MatchRow RowOf(const Design& d, const MatchSolution& solution, const MatchExtras& extras) {
   MatchRow row;
   row.solution = solution;
-  row.topology = MatchTexts::TopologyText(solution.topology);
+  row.topology = Shown(MatchTexts::TopologyText(solution.topology));
   const Design applied = design::WithMatchingNetwork(d, solution).design;
   row.parts = PartsOf(applied, solution);
   if (extras.standardSeries) AddStandardValues(row, d, *extras.standardSeries);
@@ -65,13 +69,13 @@ MatchRow RowOf(const Design& d, const MatchSolution& solution, const MatchExtras
 MatchList ListMatches(const Design& d, const MatchExtras& extras) {
   MatchList list;
   const Evaluation e = design::EvaluateDesign(d);
-  list.load = e.loadMark ? ImpedanceText(e.load) : kCannotCompute;
+  list.load = e.loadMark ? ImpedanceText(e.load) : Shown(kCannotCompute);
   list.frequency = Gx(d.freqMHz);
   list.znorm = Gx(d.znorm);
   list.standardSeries = extras.standardSeries;
   list.hasBandwidth = static_cast<bool>(extras.bandwidthMHz);
   const MatchResult result = design::MatchNetworksOf(d);
-  list.reason = result.reason;
+  list.reason = result.reason.empty() ? result.reason : Shown(result.reason);
   for (const MatchSolution& solution : result.solutions) list.rows.push_back(RowOf(d, solution, extras));
   return list;
 }

@@ -10,7 +10,8 @@
 
 // What the matching dialog lists for the current design: the load it
 // matches, and one row of texts a network, with the values as the rows of
-// the window will show them once the network is applied.
+// the window will show them once the network is applied. The words are in
+// the interface language as it is when the list is made.
 
 // What the list can add to each network where the features that know it are
 // there.

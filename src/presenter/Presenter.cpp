@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
+#include "design/Quality.h"
 #include "schematic/TileStrip.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/ChartRenderer.h"
+#include "chart/MouseReadout.h"
 #include "design/Design.h"
 #include "design/Edit.h"
 #include "design/Options.h"
@@ -110,6 +111,11 @@ class Presenter {
   void EvaluateNetwork();
   void ScrollBar1Scroll(int& ScrollPos);
   void FoEditChange();
+  // Every text the window shows again in the interface language, as it
+  // stands: the rows from the design, the readouts and the mouse readout as
+  // they were last written, the chart's grid drawn again under its overlay.
+  // Nothing is evaluated anew.
+  void ShowInInterfaceLanguage();
 
   // ---- The chart under the mouse ----
   void SmithPboxMouseMove(int X, int Y);
@@ -171,6 +177,9 @@ class Presenter {
   // The ring where a click would take the selected node, while a standard
   // series is chosen.
   void ShowLanding();
+  // Writes a readout of Z in or the SWR from its text in the program's own
+  // language, which is kept for ShowInInterfaceLanguage.
+  void ShowReadout(Field readout, const std::string& text);
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
   void RecordStep(Design before, int barBefore, Change whatChanged);
@@ -205,6 +214,11 @@ class Presenter {
   std::array<int, 3> tilesShown_ = {-1, -1, -1};
   ChartChoice chartChoice_;
   std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
+  // What Edit5, Edit6 and SWRedit were last given, in the program's own
+  // language; none before the first time.
+  std::array<std::optional<std::string>, 3> readouts_;
+  // The mouse readout shown last; none before the first move on the chart.
+  std::optional<MouseReadout> mouseShown_;
 };
 
 // The value row of position 1..4 and the schematic box of position 1..4; the

@@ -17,6 +17,7 @@ void Presenter::SmithPboxMouseMove(int X, int Y) {
   }
   view_.SetText(Field::MuisPosEdit, readout.impedanceText);
   view_.SetText(Field::RhoEdit, readout.rhoText);
+  mouseShown_ = readout;
   ShowLanding();
 }
 

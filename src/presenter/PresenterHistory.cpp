@@ -70,7 +70,7 @@ void Presenter::RecordStep(Design before, int barBefore, Change whatChanged) {
   int position = design::ChangedPosition(before, design_);
   if (position == 0) position = design_.selectedRow;
   std::string label = design::StepLabel(*step, position);
-  history_.Record({std::move(before), barBefore}, *step, std::move(label));
+  history_.Record({std::move(before), barBefore}, *step, std::move(label), position);
 }
 
 void Presenter::Undo() {

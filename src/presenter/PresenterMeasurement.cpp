@@ -28,6 +28,4 @@ void Presenter::ShowMeasuredLocusOver(std::optional<Band> band) {
   if (reset_) EvaluateNetwork();
 }
 
-bool Presenter::ConfirmLetGo(const std::string& question) {
-  return view_.Confirm(question);
-}
+bool Presenter::ConfirmLetGo(const std::string& question) { return view_.Confirm(question); }

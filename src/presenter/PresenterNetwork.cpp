@@ -1,10 +1,13 @@
 // The reset, the repaint, the evaluation and the frequency bar.
 
+#include <iterator>
+
 #include "design/Frequency.h"
-#include "design/Quality.h"
-#include "presenter/LossReadout.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
+#include "design/Quality.h"
+#include "platform/Translation.h"
+#include "presenter/LossReadout.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"
 #include "rf/LossFigures.h"
@@ -25,7 +28,7 @@ void Presenter::LoadPictureClick() {
   CommitDesign(ResetDesign(design_), Change::kReset, Shown::kNotYet);
   view_.SetFocus(RowField(design_.selectedRow));
   FoEditChange();
-  view_.SetText(Field::SWRedit, "");
+  ShowReadout(Field::SWRedit, "");
 }
 
 void Presenter::FormPaint() {
@@ -49,16 +52,16 @@ void Presenter::EvaluateNetwork() {
   ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));
   if (!evaluation_.loadKnown) return ShowOutsideMeasuredRange();
   if (evaluation_.failure) {
-    for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) view_.SetText(readout, kCannotCompute);
+    for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit}) ShowReadout(readout, kCannotCompute);
     evaluation_.ThrowIfFailed();
   }
-  if (const NodeMark* last = evaluation_.LastMark()) view_.SetText(Field::SWRedit, SwrText(*last));
+  if (const NodeMark* last = evaluation_.LastMark()) ShowReadout(Field::SWRedit, SwrText(*last));
   ShowReadouts();
 }
 
 void Presenter::ShowNotYetComputed() {
-  view_.SetText(Field::Edit5, kNotYetComputed);
-  view_.SetText(Field::Edit6, kNotYetComputed);
+  ShowReadout(Field::Edit5, kNotYetComputed);
+  ShowReadout(Field::Edit6, kNotYetComputed);
   ShowLossHint(false);
 }
 
@@ -83,19 +86,19 @@ void Presenter::ShowReadouts() {
     series = SeriesReadout(input, evaluation_.omega);
     parallel = ParallelReadout(input, evaluation_.omega);
   } catch (...) {
-    view_.SetText(Field::Edit5, series.empty() ? kCannotCompute : series);
-    view_.SetText(Field::Edit6, kCannotCompute);
+    ShowReadout(Field::Edit5, series.empty() ? kCannotCompute : series);
+    ShowReadout(Field::Edit6, kCannotCompute);
     throw;
   }
   // A row that shows only its kind's name has no value entered yet.
   if (design::HasPendingEntry(design_)) series = parallel = kCannotCompute;
-  view_.SetText(Field::Edit5, series);
-  view_.SetText(Field::Edit6, parallel);
+  ShowReadout(Field::Edit5, series);
+  ShowReadout(Field::Edit6, parallel);
 }
 
 void Presenter::ShowOutsideMeasuredRange() {
   for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
-    view_.SetText(readout, measurement_text::kOutsideRange);
+    ShowReadout(readout, measurement_text::kOutsideRange);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
@@ -103,3 +106,28 @@ void Presenter::ScrollBar1Scroll(int& ScrollPos) {
 }
 
 void Presenter::FoEditChange() { view_.SetScrollPosition(100); }
+
+namespace {
+
+constexpr Field kReadouts[] = {Field::Edit5, Field::Edit6, Field::SWRedit};
+
+}  // namespace
+
+void Presenter::ShowReadout(Field readout, const std::string& text) {
+  for (std::size_t i = 0; i < std::size(kReadouts); ++i)
+    if (kReadouts[i] == readout) readouts_[i] = text;
+  view_.SetText(readout, Translated("Vorlek", text));
+}
+
+void Presenter::ShowInInterfaceLanguage() {
+  if (!reset_) return;
+  ShowDesign();
+  for (std::size_t i = 0; i < std::size(kReadouts); ++i)
+    if (readouts_[i]) view_.SetText(kReadouts[i], Translated("Vorlek", *readouts_[i]));
+  if (mouseShown_) view_.SetText(Field::RhoEdit, RhoTextOf(*mouseShown_));
+  if (!view_.Hint(Field::Edit5).empty()) ShowLossHint(true);
+  DrawSmithChart();
+  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  landingShown_.reset();
+  ShowLanding();
+}

@@ -2,9 +2,9 @@
 // the Z n and frequency buttons.
 
 #include "design/KindSelection.h"
-#include "design/Quality.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
+#include "design/Quality.h"
 #include "design/ValueEntry.h"
 #include "presenter/Presenter.h"
 #include "presenter/Readouts.h"

@@ -3,9 +3,10 @@
 #include "design/Decimals.h"
 #include "platform/Format.h"
 #include "platform/Real.h"
+#include "platform/Translation.h"
 
-const std::string kCannotCompute = "Kan niet berekend worden";
-const std::string kNotYetComputed = " Nog niet berekend";
+const std::string kCannotCompute = VORLEK_TEXT("Vorlek", "Kan niet berekend worden");
+const std::string kNotYetComputed = VORLEK_TEXT("Vorlek", " Nog niet berekend");
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string Gx(double v) { return FloatToStrF(v, ffGeneral, 4, DecimalsFor(v)); 
 
 std::string SwrText(const NodeMark& mark) {
   if (!mark.placed) return kCannotCompute;
-  if (!mark.swr) return "oneindig";
+  if (!mark.swr) return VORLEK_TEXT("Vorlek", "oneindig");
   return FloatToStrF(*mark.swr, ffGeneral, 3, 1);
 }
 

@@ -4,7 +4,8 @@
 
 #include "rf/Evaluate.h"
 
-// The texts of the readout fields.
+// The texts of the readout fields, in the program's own language: the
+// presenter shows them in the interface language.
 
 // The one text for a readout that has no value.
 extern const std::string kCannotCompute;

@@ -1,6 +1,7 @@
 // The main window's components with their places and texts, and the window
 // right after the reset.
 #include <QAction>
+#include <QActionGroup>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -226,6 +227,20 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   EXPECT_EQ(ontwerp[0], child<QAction>(&form, "Aanpassen1"));
   EXPECT_EQ(Text(ontwerp[0]->text()), "&Aanpassen…");
   EXPECT_EQ(ontwerp[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+  // Each language in its own words, checkable, one of them checked: Dutch at first.
+  const QList<QAction*> taal = child<QMenu>(&form, "Taal1")->actions();
+  ASSERT_EQ(taal.size(), 2);
+  EXPECT_EQ(taal[0], child<QAction>(&form, "TaalNederlands"));
+  EXPECT_EQ(Text(taal[0]->text()), "Nederlands");
+  EXPECT_EQ(taal[1], child<QAction>(&form, "TaalEnglish"));
+  EXPECT_EQ(Text(taal[1]->text()), "English");
+  for (QAction* item : taal) {
+    EXPECT_TRUE(item->isCheckable());
+    ASSERT_NE(item->actionGroup(), nullptr);
+    EXPECT_TRUE(item->actionGroup()->isExclusive());
+  }
+  EXPECT_TRUE(taal[0]->isChecked());
+  EXPECT_FALSE(taal[1]->isChecked());
   const QList<QAction*> help = child<QMenu>(&form, "Help1")->actions();
   ASSERT_EQ(help.size(), 2);
   EXPECT_EQ(help[0], child<QAction>(&form, "Help2"));

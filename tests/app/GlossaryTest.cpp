@@ -71,7 +71,7 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
-      {"&Bestand", "Be&werken", "B&eeld", "&Ontwerp", "&Standaardwaarden", "&Help"},  // the menu bar
+      {"&Bestand", "Be&werken", "B&eeld", "&Ontwerp", "&Standaardwaarden", "&Taal", "&Help"},  // the menu bar
       {"&Nieuw", "&Openen", "&Bewaren", "Belasting uit &meting…", "Meting &loslaten",
        "&Stoppen"},                  // the File menu
       {"&Ja", "&Nee"},               // the question box

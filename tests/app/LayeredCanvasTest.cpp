@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <random>
@@ -97,6 +99,79 @@ TEST(LayeredCanvas, RepaintsOnlyWhatChanged) {
   EXPECT_EQ(image.pixel(105, 102) & 0xFFFFFFu, clWhite);
   // Nothing drawn since: nothing to put back, and the kept picture still fits.
   EXPECT_TRUE(canvas.RestoreBackground());
+}
+
+// The region of the paint events a shown widget receives.
+class RepaintWatch : public QObject {
+ public:
+  explicit RepaintWatch(QWidget* w) { w->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// An arc marks the tiles along its curve, not its bounding box: every pixel it
+// drew is repainted and put back, and a large arc repaints a small part of its
+// box. The arcs reach beyond the image and are drawn with thin and wide pens.
+TEST(LayeredCanvas, ArcRepaintsAndRestoresTheTilesAlongItsCurve) {
+  const struct {
+    int x1, y1, x2, y2, x3, y3, x4, y4, width;
+    double ratio;
+  } arcs[] = {
+      {20, 20, 380, 380, 380, 200, 200, 20, 2, 1},            // a quarter of a large circle
+      {20, 20, 380, 380, 380, 200, 200, 20, 2, 2},            // the same at ratio 2
+      {20, 20, 380, 380, 380, 200, 200, 20, 5, 1.5},          // a wide pen at ratio 1.5
+      {-400, 100, 600, 1100, 500, 600, -300, 600, 1, 1},      // a half circle mostly outside
+      {150, 150, 180, 170, 180, 160, 150, 160, 3, 1},         // a small one
+      {-2700, 100, 3100, 5900, 3100, 100, -2700, 100, 2, 1},  // the top of a huge circle
+  };
+  for (const auto& a : arcs) {
+    SCOPED_TRACE(testing::Message() << "arc " << a.x1 << "," << a.y1 << " ratio " << a.ratio);
+    QWidget box;
+    box.resize(400, 400);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QImage image(int(std::ceil(400 * a.ratio)), int(std::ceil(400 * a.ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(a.ratio);
+    QImageCanvas plain(&image);
+    LayeredCanvas canvas(plain, image, &box);
+    canvas.Brush.SetColor(clWhite);
+    canvas.FillRect(0, 0, 400, 400);
+    canvas.KeepAsBackground();
+    const QImage background = image;
+    canvas.FlushRepaint();
+    QCoreApplication::processEvents();
+    RepaintWatch watch(&box);
+
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = a.width;
+    canvas.Arc(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4);
+    canvas.FlushRepaint();
+    QCoreApplication::processEvents();
+    int changed = 0, missed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == background.pixel(x, y)) continue;
+        ++changed;
+        missed += !watch.painted.contains(QPoint(int(x / a.ratio), int(y / a.ratio)));
+      }
+    }
+    ASSERT_GT(changed, 0);
+    EXPECT_EQ(missed, 0);
+    const QRect bounds = watch.painted.boundingRect();
+    long long area = 0;
+    for (const QRect& r : watch.painted) area += (long long)r.width() * r.height();
+    if (bounds.width() > 200 && bounds.height() > 200) {
+      EXPECT_LT(area, (long long)bounds.width() * bounds.height() / 3);
+    }
+
+    ASSERT_TRUE(canvas.RestoreBackground());
+    EXPECT_EQ(image, background);
+  }
 }
 
 TEST(LayeredCanvas, NewSizeDropsTheBackground) {

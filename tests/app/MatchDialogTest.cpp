@@ -205,7 +205,7 @@ TEST_F(MatchWindow, ColumnsSortNumbersAsNumbers) {
   EnterLoad("25", "-50");
   const MatchExtras extras{ESeries::kE12,
                            [](const Design& d) -> std::optional<double> { return d.Value(1) * 100; }};
-  MatchDialog dialog(ListMatches(form->presenter().CurrentDesign(), extras), form);
+  MatchDialog dialog(form->presenter().CurrentDesign(), extras, form);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QTableWidget* table = TableOf(&dialog);

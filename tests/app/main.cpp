@@ -4,11 +4,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/Language.h"
 #include "platform/Application.h"
 #include "platform/Format.h"
 
 // Form tests run on Qt's offscreen platform unless told otherwise, with the
-// program's own application object and its default error handler.
+// program's own application object and its default error handler, in the
+// program's default language, Dutch. The settings and the data folder are
+// temporary ones of the run, never the user's.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
@@ -25,5 +28,6 @@ int main(int argc, char** argv) {
     std::printf("[%c]\n", DecimalSeparator);
     return 0;
   }
+  InstallLanguage(Language::kDutch);
   return RUN_ALL_TESTS();
 }

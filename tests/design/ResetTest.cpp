@@ -24,8 +24,8 @@ TEST(ResetDesign, KeepsLineImpedancesAndTheFileBuffer) {
   EXPECT_EQ(reset.fileName, "");
   EXPECT_EQ(reset.caption, "Vorlek");
   EXPECT_EQ(reset.freqText, "100");
-  EXPECT_EQ(reset.Row(2), " geen");
-  EXPECT_EQ(reset.Row(4), "0 + 0 j ohm");
+  EXPECT_EQ(ShownRow(reset.Row(2)), " geen");
+  EXPECT_EQ(ShownRow(reset.Row(4)), "0 + 0 j ohm");
   EXPECT_EQ(reset.selectedRow, 4);
 
   // Choosing the line again takes Z norm; its prompt offers the shared text.
@@ -46,7 +46,7 @@ TEST(CycleElementKind, AFrequencyTextThatIsNoNumberStopsAfterTheKind) {
   const Edit edit = design::CycleElementKind(d, 1, false);
   ASSERT_TRUE(edit.failure);
   EXPECT_EQ(edit.design.Kind(1), kSeriesCapacitor);
-  EXPECT_EQ(edit.design.Row(1), " Serie condensator");
+  EXPECT_EQ(ShownRow(edit.design.Row(1)), " Serie condensator");
   EXPECT_EQ(double(edit.design.Value(1)), 0.0);
   EXPECT_TRUE(edit.recentreSweep);
   EXPECT_EQ(d.Kind(1), kNoElement);

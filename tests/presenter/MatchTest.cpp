@@ -120,7 +120,7 @@ TEST_F(Matching, EveryNetworkOfEveryRegionEndsInTheCentre) {
             i < row.parts.size() ? " " + row.parts[i].kind + " " + row.parts[i].value : " geen";
         EXPECT_EQ(Text(RowField(p)), expected) << row.topology << ", position " << p;
       }
-      EXPECT_EQ(Text(Field::Edit4), before.Row(4));
+      EXPECT_EQ(Text(Field::Edit4), ShownRow(before.Row(4)));
     }
   }
   EXPECT_TRUE(view.messages.empty());
@@ -285,11 +285,12 @@ TEST_F(Matching, StandardValuesAndTheirSwr) {
 TEST_F(Matching, BandwidthIsAskedOfTheAppliedDesign) {
   EnterLoad("25", "-50");
   std::vector<std::string> asked;
-  const MatchExtras extras{std::nullopt, [&asked](const Design& d) -> std::optional<double> {
-                             asked.push_back(d.Row(1) + "|" + d.Row(2) + "|" + d.Row(3));
-                             if (d.Kind(1) == kParallelInductor) return std::nullopt;
-                             return d.Value(1) * 100;
-                           }};
+  const MatchExtras extras{
+      std::nullopt, [&asked](const Design& d) -> std::optional<double> {
+        asked.push_back(ShownRow(d.Row(1)) + "|" + ShownRow(d.Row(2)) + "|" + ShownRow(d.Row(3)));
+        if (d.Kind(1) == kParallelInductor) return std::nullopt;
+        return d.Value(1) * 100;
+      }};
   const MatchList list = ListMatches(D(), extras);
   EXPECT_TRUE(list.hasBandwidth);
   ASSERT_EQ(asked.size(), 4u);

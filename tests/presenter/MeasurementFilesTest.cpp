@@ -17,10 +17,10 @@ class MeasuredFiles : public MeasurementTest {
     TypeLoad("25", "-50");
     Set([](Design& d) {
       d.Kind(1) = kSeriesInductor;
-      d.Row(1) = " Serie spoel";
+      d.Row(1) = KindNameRow(kSeriesInductor);
       d.ValueText(1) = "0.1194";
       d.Kind(2) = kParallelCapacitor;
-      d.Row(2) = " Parallel condensator";
+      d.Row(2) = KindNameRow(kParallelCapacitor);
       d.ValueText(2) = "31.83";
     });
     m.ParseElementText(1);

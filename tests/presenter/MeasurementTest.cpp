@@ -46,7 +46,7 @@ TEST_F(Measured, TakenUpItIsTheLoadOfTheRowTheReadoutsAndTheChart) {
   // The typed load is kept, texts, values and row.
   EXPECT_EQ(D().loadReText, "25");
   EXPECT_EQ(D().loadImText, "-50");
-  EXPECT_EQ(D().Row(4), " 25 -50 j ohm");
+  EXPECT_EQ(ShownRow(D().Row(4)), " 25 -50 j ohm");
   const std::string measured = Readouts();
   const auto markers = MarkersDrawn();
 
@@ -89,7 +89,7 @@ TEST_F(Measured, TheFrequencyBarMovesAlongTheMeasurement) {
 
 TEST_F(Measured, OutsideTheMeasuredRangeThereIsNoLoad) {
   SetElement(1, kSeriesCapacitor, 30);
-  Set([](Design& d) { d.Row(1) = " Serie condensator 30 pF"; });
+  Set([](Design& d) { d.Row(1) = ElementRow(kSeriesCapacitor, "30"); });
   TakeUp(antenna);
   for (int percent : {20, 49, 151, 500}) {
     SCOPED_TRACE(percent);
@@ -171,7 +171,7 @@ TEST_F(Measured, TheTypedLoadReplacesItOnlyAfterTheQuestion) {
   // The click made the clicked impedance the load.
   EXPECT_NEAR(D().loadRe, 75, 1);
   EXPECT_NEAR(D().loadIm, 25, 1);
-  EXPECT_EQ(Text(Field::Edit4), D().Row(4));
+  EXPECT_EQ(Text(Field::Edit4), ShownRow(D().Row(4)));
 }
 
 TEST_F(Measured, ARefusedFileIsReportedAndChangesNothing) {
@@ -248,7 +248,7 @@ TEST_F(Measured, AnOpenCircuitPassesTheLadder) {
   const std::string open = dir / "open.s1p";
   WriteBytes(open, "# MHz S RI R 50\n50 1 0\n150 1 0\n");
   SetElement(1, kParallelCapacitor, 1e12 / (2 * std::numbers::pi * 1e8 * 50));
-  Set([](Design& d) { d.Row(1) = " Parallel condensator 31.83 pF"; });
+  Set([](Design& d) { d.Row(1) = ElementRow(kParallelCapacitor, "31.83"); });
   TakeUp(open);
   EXPECT_TRUE(view.messages.empty());
   EXPECT_TRUE(m.LastEvaluation().Complete());

@@ -56,7 +56,7 @@ class OpenSave : public PresenterTest {
     for (int p = 1; p <= 3; ++p) {
       Set([&](Design& d) {
         d.Kind(p) = e.kinds[p - 1];
-        d.Row(p) = " " + KindLabel(e.kinds[p - 1]);
+        d.Row(p) = KindNameRow(e.kinds[p - 1]);
         d.ValueText(p) = e.values[p - 1];
         d.lineZ0Text = e.lineZ0[p - 1];
       });

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "presenter/PresenterFixture.h"
 #include "platform/RealMath.h"
+#include "presenter/PresenterFixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class Placement : public PresenterTest {
       d.ValueText(1) = FloatToStr(value);
       d.LineZ0(1) = z0;
       d.lineZ0Text = FloatToStr(z0);
-      d.Row(1) = " old row";
+      d.Row(1) = PlainRow(" old row");
     });
     view.SetFocus(Field::Edit1);
   }
@@ -233,7 +233,7 @@ TEST_F(Placement, LoadStaysWhenTheClickIsOutsideTheChart) {
   const double fo = D().foOmega;
   Set([&](Design& d) { d.freqMHz = 150; });
   view.SetFocus(Field::Edit4);
-  Set([&](Design& d) { d.Row(4) = " 30 -10 j ohm"; });
+  Set([&](Design& d) { d.Row(4) = PlainRow(" 30 -10 j ohm"); });
   MoveTo(200, 14);
   Click();
   EXPECT_EQ(D().loadReText, "30");

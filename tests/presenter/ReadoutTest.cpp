@@ -3,10 +3,10 @@
 #include <cctype>
 #include <functional>
 
-#include "presenter/PresenterFixture.h"
 #include "design/Decimals.h"
 #include "platform/Exceptions.h"
 #include "platform/RealMath.h"
+#include "presenter/PresenterFixture.h"
 
 namespace {
 
@@ -116,18 +116,18 @@ TEST_F(PresenterTest, SwrOfTheInputIsComputedBeforeTheRounding) {
 
 struct KindRowCase {
   std::int16_t kind;
-  const char* row;
+  RowText row;
   bool cannotCompute;
 };
 
 TEST_F(PresenterTest, RowShowingOnlyItsKindNameMakesTheInputUnknown) {
   const KindRowCase cases[] = {
-      {kSeriesCapacitor, " Serie condensator", true},
-      {kTransmissionLine, " Transmissielijn", true},
-      {kSeriesCapacitor, " Serie condensator    25.00 pF", false},
-      {kNoElement, " geen", false},
+      {kSeriesCapacitor, KindNameRow(kSeriesCapacitor), true},
+      {kTransmissionLine, KindNameRow(kTransmissionLine), true},
+      {kSeriesCapacitor, ElementRow(kSeriesCapacitor, "   25.00"), false},
+      {kNoElement, KindNameRow(kNoElement), false},
       // A row naming another kind than its own is not a pending entry.
-      {kSeriesInductor, " Serie condensator", false},
+      {kSeriesInductor, KindNameRow(kSeriesCapacitor), false},
   };
   SetLoad(50, 0);
   for (const auto& c : cases) {
@@ -138,15 +138,15 @@ TEST_F(PresenterTest, RowShowingOnlyItsKindNameMakesTheInputUnknown) {
     });
     Evaluate();
     const bool cannot = Text(Field::Edit5) == "Kan niet berekend worden";
-    EXPECT_EQ(cannot, c.cannotCompute) << c.row;
-    EXPECT_EQ(Text(Field::Edit6) == "Kan niet berekend worden", c.cannotCompute) << c.row;
+    EXPECT_EQ(cannot, c.cannotCompute) << ShownRow(c.row);
+    EXPECT_EQ(Text(Field::Edit6) == "Kan niet berekend worden", c.cannotCompute) << ShownRow(c.row);
   }
 }
 
 TEST_F(PresenterTest, PendingEntryStillDrawsThePathWithTheCurrentValue) {
   SetLoad(50, 0);
   SetElement(1, kSeriesCapacitor, 31.830988618);
-  Set([](Design& d) { d.Row(1) = " Serie condensator"; });
+  Set([](Design& d) { d.Row(1) = KindNameRow(kSeriesCapacitor); });
   Evaluate();
   EXPECT_EQ(Text(Field::Edit5), "Kan niet berekend worden");
   EXPECT_EQ(Only(FirstTrace(), Op::Arc).size(), 1u);

@@ -277,7 +277,7 @@ TEST_F(ValueEntry, CancelReentersTheCurrentText) {
 
 TEST_F(ValueEntry, EnterOnAnEmptyPositionOnlyEvaluates) {
   Set([&](Design& d) {
-    d.Row(2) = " geen";
+    d.Row(2) = KindNameRow(kNoElement);
     d.ValueText(2) = "9";
   });
   m.EditKeyPress(Field::Edit2, '\r');
@@ -299,7 +299,7 @@ TEST_F(ValueEntry, KindOutsideTheRingAsksNothingAndKeepsItsRow) {
     Set([&](Design& d) {
       d.Kind(1) = kind;
       d.ValueText(1) = "3.5";
-      d.Row(1) = " geen";
+      d.Row(1) = KindNameRow(kNoElement);
     });
     m.EditKeyPress(Field::Edit1, '\r');
     EXPECT_TRUE(view.prompts.empty()) << kind;
@@ -329,7 +329,7 @@ TEST_F(ValueEntry, ANumberTooLargeToStoreIsABadValue) {
   Set([&](Design& d) {
     d.Kind(1) = kSeriesResistor;
     d.Value(1) = 25;
-    d.Row(1) = " Serie weerstand";
+    d.Row(1) = KindNameRow(kSeriesResistor);
   });
   for (const char* text : {"1e39", "-1e400"}) {
     view.messages.clear();

@@ -3,34 +3,21 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/qt/ArcClip.h"
 
 namespace {
 
 constexpr int kTile = 16;
-constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 // Beyond the pen itself a few pixels of slack cover the rasteriser's rounding.
 int MarginFor(const TPen& pen) { return std::clamp(pen.Width, 1, 100) + 3; }
 
-// Pixel bounds of an arc: its ends and every extreme of its ellipse that the
-// counter-clockwise sweep passes.
-QRectF ArcBounds(const EllipseShape& e, double from, double sweep) {
-  auto at = [&e](double t) { return QPointF(e.cx + e.rx * std::cos(t), e.cy - e.ry * std::sin(t)); };
-  QPointF a = at(from), b = at(from + sweep);
-  double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
-  double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
-  const double first = std::ceil(from / kQuarterTurn) * kQuarterTurn;
-  for (double t = first; t < from + sweep; t += kQuarterTurn) {
-    const QPointF p = at(t);
-    left = std::min(left, p.x());
-    right = std::max(right, p.x());
-    top = std::min(top, p.y());
-    bottom = std::max(bottom, p.y());
-  }
-  return QRectF(QPointF(left, top), QPointF(right, bottom));
+// The trace of an arc for the tiles: chords no longer than a tile, so that a
+// box around each chord covers little more than the curve itself.
+double TraceTolerance(const EllipseShape& e) {
+  const double r = std::max({e.rx, e.ry, 1.0});
+  return std::min(1.0, kTile * kTile / (8 * r));
 }
 
 int Floor(double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); }
@@ -184,15 +171,26 @@ void LayeredCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   ChangedAround(x1, y1, x2, y2, MarginFor(Pen));
 }
 
+// The tiles along the curve, not the arc's bounding box: a large arc crosses
+// only a few of the tiles of its box.
 void LayeredCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   UseState();
   inner_.Arc(x1, y1, x2, y2, x3, y3, x4, y4);
   const EllipseShape e = EllipseInBox(x1, y1, x2, y2);
   if (e.Empty()) return;
   const double from = RayParameter(e, x3, y3);
-  const QRectF b = ArcBounds(e, from, CounterClockwiseSweep(from, RayParameter(e, x4, y4)));
-  const int m = MarginFor(Pen);
-  Changed(Floor(b.left()) - m, Floor(b.top()) - m, Ceil(b.right()) + m + 1, Ceil(b.bottom()) + m + 1);
+  const double sweep = CounterClockwiseSweep(from, RayParameter(e, x4, y4));
+  const double tolerance = TraceTolerance(e);
+  const int m = MarginFor(Pen) + 1;
+  const ClipBox around{-2.0 * m, -2.0 * m, Width() - 1.0 + 2 * m, Height() - 1.0 + 2 * m};
+  for (const std::vector<CurvePoint>& curve : VisibleArcCurves(e, from, sweep, around, tolerance)) {
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const CurvePoint& a = curve[i == 0 ? 0 : i - 1];
+      const CurvePoint& b = curve[i];
+      Changed(Floor(std::min(a.x, b.x)) - m, Floor(std::min(a.y, b.y)) - m, Ceil(std::max(a.x, b.x)) + m + 1,
+              Ceil(std::max(a.y, b.y)) + m + 1);
+    }
+  }
 }
 
 // A text reaches at most a few font heights to the right and one down; the

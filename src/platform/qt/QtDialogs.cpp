@@ -32,7 +32,9 @@ std::string TypedToCore(QString text) {
   return ToCore(text);
 }
 
-const QString kAllFiles = QStringLiteral("Alle bestanden (*.*)");
+// The place of "all files" among SchemaFileFilters().
+constexpr qsizetype kAllFilesFilter = 1;
+QString AllFilesFilter() { return QCoreApplication::translate("QtDialogs", "Alle bestanden (*.*)"); }
 
 QMessageBox::Icon IconOf(MsgDlgType type) {
   switch (type) {
@@ -80,10 +82,11 @@ int ExecModal(QDialog& dialog) {
 }
 
 // "All files" means every file, also one without an extension, as it does
-// where "*.*" comes from; on this system "*.*" would hide such files.
+// where "*.*" comes from; on this system "*.*" would hide such files. The
+// filter is known by its place in the dialog's list, in any language.
 void ShowAllFilesForAllFilesFilter(QFileDialog& dialog) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    if (filter != kAllFiles) return;
+    if (dialog.nameFilters().indexOf(filter) != kAllFilesFilter) return;
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
 }
@@ -168,20 +171,24 @@ bool Confirm(QWidget* parent, const std::string& question) {
   return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-QStringList SchemaFileFilters() { return {QStringLiteral("Schema's  (*.EPN)"), kAllFiles}; }
+QStringList SchemaFileFilters() {
+  return {QCoreApplication::translate("QtDialogs", "Schema's  (*.EPN)"), AllFilesFilter()};
+}
 
 bool ExecuteOpenDialog(QWidget* parent, std::string& fileName) {
-  QFileDialog dialog(parent, QStringLiteral("Openen"));
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Openen"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName);
   return Run(dialog, fileName);
 }
 
-QStringList MeasurementFileFilters() { return {QStringLiteral("Touchstone (*.s1p *.s2p *.ts)"), kAllFiles}; }
+QStringList MeasurementFileFilters() {
+  return {QStringLiteral("Touchstone (*.s1p *.s2p *.ts)"), AllFilesFilter()};
+}
 
 bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName) {
-  QFileDialog dialog(parent, QStringLiteral("Belasting uit meting"));
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Belasting uit meting"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, fileName, MeasurementFileFilters());
@@ -191,7 +198,7 @@ bool ExecuteMeasurementDialog(QWidget* parent, std::string& fileName) {
 }
 
 bool ExecuteSaveDialog(QWidget* parent, std::string& fileName) {
-  QFileDialog dialog(parent, QStringLiteral("Bewaren"));
+  QFileDialog dialog(parent, QCoreApplication::translate("QtDialogs", "Bewaren"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   Prepare(dialog, fileName);

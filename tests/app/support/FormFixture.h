@@ -1,8 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <initializer_list>
 #include <string>
 
 #include "app/Vorlekabt.h"
@@ -48,6 +51,29 @@ class FormFixture : public ::testing::Test {
   template <class T>
   T* Get(const char* name) {
     return child<T>(form, name);
+  }
+
+  // ---- What a user does ----
+  // The window is active again after a dialog, as a window manager makes it.
+  void Reactivate() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  // Runs a menu command with the dialogs it opens answered as queued.
+  void Menu(const char* action) {
+    Get<QAction>(action)->trigger();
+    Settle();
+    Reactivate();
+  }
+  // The row's value typed into the input boxes that Enter on the row opens.
+  void EnterOnRow(const char* row, std::initializer_list<const char*> typed) {
+    for (const char* t : typed) answer.Type(QString::fromLatin1(t));
+    QTest::keyClick(Get<QLineEdit>(row), Qt::Key_Return);
+    Settle();
+    Reactivate();
+  }
+  void PressBox(const char* box, int times) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(Get<QWidget>(box), Qt::LeftButton);
   }
 
   ModalAnswerer answer;

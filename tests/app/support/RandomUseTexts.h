@@ -84,10 +84,11 @@ inline MessageKind ClassifyMessage(const QString& text, bool overFileDialog) {
       // The file reader's refusal of a kind outside 1..8 (src/files).
       Whole(QStringLiteral("Onbekend soort element \\(-?[0-9]+\\) in regel [0-9]+ van het schema")),
   };
-  // The file dialogs' own texts: Qt's questions and warnings.
+  // The file dialogs' own texts: Qt's questions and warnings, in Dutch as
+  // the program's are.
   static const std::vector<QRegularExpression> fileDialog = {
-      Whole(QStringLiteral(".+ already exists\\.\nDo you want to replace it\\?")),
-      Whole(QStringLiteral(".*\nFile not found\\.\nPlease verify the correct file name was given\\.")),
+      Whole(QStringLiteral(".+ bestaat al\\.\nWilt u het vervangen\\?")),
+      Whole(QStringLiteral(".*\nBestand niet gevonden\\.\nVerifieer op juiste bestandsnaam\\.")),
   };
   // The program's messages that name a file.
   static const std::vector<QRegularExpression> programNaming = {

@@ -1,0 +1,1003 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>  -h, --help       deze hulp tonen en stoppen</source>
+        <translation>  -h, --help       show this help and quit</translation>
+    </message>
+    <message>
+        <source>      --version    het versienummer tonen en stoppen</source>
+        <translation>      --version    show the version number and quit</translation>
+    </message>
+    <message>
+        <source>onbekende optie &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>de optie &apos;%1&apos; neemt geen waarde</source>
+        <translation>the option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>de optie &apos;%1&apos; verwacht een waarde</source>
+        <translation>the option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>er kan maar een schema tegelijk geopend worden, er zijn er %1 gegeven</source>
+        <translation>only one schema can be opened at a time, %1 were given</translation>
+    </message>
+    <message>
+        <source>de bestandsnaam is leeg</source>
+        <translation>the file name is empty</translation>
+    </message>
+    <message>
+        <source>Gebruik: vorlek [OPTIE]... [BESTAND.EPN]
+Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.
+
+Met een BESTAND opent Vorlek dat schema bij het starten, zoals &quot;Openen&quot;
+in het menu &quot;Bestand&quot; het zou doen.
+
+Opties:
+</source>
+        <translation>Usage: vorlek [OPTION]... [FILE.EPN]
+Design impedance-matching networks for radio frequencies on a Smith chart.
+
+With a FILE, Vorlek opens that schema at start-up, as &quot;Open&quot;
+in the &quot;File&quot; menu would.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>      --           wat volgt is een bestandsnaam, ook als die met - begint
+
+Ook de standaardopties van Qt werken, zoals -platform en -style.
+Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.
+</source>
+        <translation>      --           what follows is a file name, even if it begins with -
+
+Qt&apos;s standard options work too, such as -platform and -style.
+Exit status: 0 if all went well, 2 for a wrong command line.
+</translation>
+    </message>
+    <message>
+        <source>vorlek: %1
+Meer hulp: vorlek --help
+</source>
+        <translation>vorlek: %1
+More help: vorlek --help
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportItems</name>
+    <message>
+        <source>Exporteren als afbeelding…</source>
+        <translation>Export as image…</translation>
+    </message>
+    <message>
+        <source>Exporteren als afbeelding</source>
+        <translation>Export as image</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearchBar</name>
+    <message>
+        <source>Niet gevonden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Verder gezocht vanaf het begin</source>
+        <translation>Continued from the beginning</translation>
+    </message>
+    <message>
+        <source>Verder gezocht vanaf het einde</source>
+        <translation>Continued from the end</translation>
+    </message>
+    <message>
+        <source>&amp;Zoeken:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>woord in de handleiding</source>
+        <translation>word in the manual</translation>
+    </message>
+    <message>
+        <source>Vo&amp;lgende</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Vo&amp;rige</source>
+        <translation>&amp;Previous</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&lt;h2&gt;Het helpbestand is niet gevonden&lt;/h2&gt;&lt;p&gt;Vorlek zoekt zijn handleiding, het bestand %1, in deze mappen:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Het bestand staat in geen van deze mappen of kan niet gelezen worden. Zet %1 naast het programma of installeer Vorlek opnieuw.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;The help file was not found&lt;/h2&gt;&lt;p&gt;Vorlek looks for its manual, the file %1, in these folders:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;The file is in none of these folders or cannot be read. Put %1 beside the program or install Vorlek again.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vorlek Help</source>
+        <translation>Vorlek Help</translation>
+    </message>
+    <message>
+        <source>&amp;Inhoud</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Terug</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vooruit</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>niet gevonden</source>
+        <translation>not found</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDialog</name>
+    <message>
+        <source>Schakeling</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Positie 1</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <source>Waarde 1</source>
+        <translation>Value 1</translation>
+    </message>
+    <message>
+        <source>Positie 2</source>
+        <translation>Position 2</translation>
+    </message>
+    <message>
+        <source>Waarde 2</source>
+        <translation>Value 2</translation>
+    </message>
+    <message>
+        <source>Standaardwaarde 1 (%1)</source>
+        <translation>Standard value 1 (%1)</translation>
+    </message>
+    <message>
+        <source>Standaardwaarde 2 (%1)</source>
+        <translation>Standard value 2 (%1)</translation>
+    </message>
+    <message>
+        <source>SWR met standaardwaarden</source>
+        <translation>SWR with standard values</translation>
+    </message>
+    <message>
+        <source>Bandbreedte (MHz)</source>
+        <translation>Bandwidth (MHz)</translation>
+    </message>
+    <message>
+        <source>Aanpassen</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Belasting %1 bij %2 MHz, Z n %3 ohm</source>
+        <translation>Load %1 at %2 MHz, Z n %3 ohm</translation>
+    </message>
+    <message>
+        <source>Toepassen zet het netwerk in positie 1 (bij de belasting) en 2; de andere posities worden geen.</source>
+        <translation>Apply puts the network into positions 1 (at the load) and 2; the other positions become none.</translation>
+    </message>
+    <message>
+        <source>&amp;Toepassen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Aanpassen…</source>
+        <translation>&amp;Match…</translation>
+    </message>
+</context>
+<context>
+    <name>PrintItems</name>
+    <message>
+        <source>Afdrukken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Afdrukvoorbeeld</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Schema&apos;s  (*.EPN)</source>
+        <translation>Schemas  (*.EPN)</translation>
+    </message>
+    <message>
+        <source>Alle bestanden (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Belasting uit meting</source>
+        <translation>Load from measurement</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>Recente schema&apos;s</source>
+        <translation>Recent schemas</translation>
+    </message>
+    <message>
+        <source>Het schema %1 bestaat niet meer; het is uit de lijst van recente schema&apos;s gehaald</source>
+        <translation>The schema %1 no longer exists; it has been taken off the list of recent schemas</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Vorig ontwerp herstellen</source>
+        <translation>Restore previous design</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>december 2026</source>
+        <translation>December 2026</translation>
+    </message>
+    <message>
+        <source>About Vorlek</source>
+        <translation>About Vorlek</translation>
+    </message>
+    <message>
+        <source>Versie %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vrije software onder de</source>
+        <translation>Free software under the</translation>
+    </message>
+    <message>
+        <source>GNU GPL, versie 3 of later</source>
+        <translation>GNU GPL, version 3 or later</translation>
+    </message>
+    <message>
+        <source>Het Vorlek-project</source>
+        <translation>The Vorlek project</translation>
+    </message>
+    <message>
+        <source>Suggesties en opmerkingen naar de schrijver:</source>
+        <translation>Suggestions and comments to the author:</translation>
+    </message>
+    <message>
+        <source>via het issue-overzicht</source>
+        <translation>through the project&apos;s</translation>
+    </message>
+    <message>
+        <source>van het project, graag</source>
+        <translation>issue tracker, and please</translation>
+    </message>
+    <message>
+        <source>met de versie en het schema erbij</source>
+        <translation>include the version and the schema</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Stoppen ?</source>
+        <translation>Quit?</translation>
+    </message>
+    <message>
+        <source>Vorlek (Een Impedantie Aanpasprogramma)</source>
+        <translation>Vorlek (An Impedance Matching Program)</translation>
+    </message>
+    <message>
+        <source>&amp;Bestand</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Openen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Bewaren</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Stoppen</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Ontwerp</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Taal</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Schakelschema</source>
+        <translation>Schematic</translation>
+    </message>
+    <message>
+        <source> Klik hier 
+Linksklik: volgende soort element; rechtsklik: vorige soort</source>
+        <translation> Click here 
+Left click: next element kind; right click: previous kind</translation>
+    </message>
+    <message>
+        <source> Klik hier
+Klik: belasting invoeren</source>
+        <translation> Click here
+Click: enter the load</translation>
+    </message>
+    <message>
+        <source> Klik hier om waarde te veranderen</source>
+        <translation> Click here to change the value</translation>
+    </message>
+    <message>
+        <source>Z n (ohm)</source>
+        <translation>Z n (ohm)</translation>
+    </message>
+    <message>
+        <source>Freq. (MHz)</source>
+        <translation>Freq. (MHz)</translation>
+    </message>
+    <message>
+        <source>Z in</source>
+        <translation>Z in</translation>
+    </message>
+    <message>
+        <source>Z L</source>
+        <translation>Z L</translation>
+    </message>
+    <message>
+        <source>Fo (MHz):</source>
+        <translation>Fo (MHz):</translation>
+    </message>
+    <message>
+        <source>SWR:</source>
+        <translation>SWR:</translation>
+    </message>
+    <message>
+        <source>Muis        Z :</source>
+        <translation>Mouse       Z :</translation>
+    </message>
+    <message>
+        <source>rho :</source>
+        <translation>rho :</translation>
+    </message>
+    <message>
+        <source>B&amp;eeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Standaardwaarden</source>
+        <translation>&amp;Standard values</translation>
+    </message>
+</context>
+<context>
+    <name>UndoItems</name>
+    <message>
+        <source>Be&amp;werken</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ongedaan maken</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Opnieuw</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Ongedaan maken: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>Opnieuw: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlek</name>
+    <message>
+        <source>%1 ohm lijn.  Lengte %2 lambda</source>
+        <translation>%1 ohm line.  Length %2 lambda</translation>
+    </message>
+    <message>
+        <source>Negatieve condensatoren bestaan niet, gebruik een serie SPOEL</source>
+        <translation>Negative capacitors do not exist, use a series INDUCTOR</translation>
+    </message>
+    <message>
+        <source>Negatieve condensatoren bestaan niet, gebruik een parallel SPOEL</source>
+        <translation>Negative capacitors do not exist, use a parallel INDUCTOR</translation>
+    </message>
+    <message>
+        <source>Negatieve spoelen bestaan niet, gebruik een serie CONDENSATOR</source>
+        <translation>Negative inductors do not exist, use a series CAPACITOR</translation>
+    </message>
+    <message>
+        <source>Negatieve spoelen bestaan niet, gebruik een parallel CONDENSATOR</source>
+        <translation>Negative inductors do not exist, use a parallel CAPACITOR</translation>
+    </message>
+    <message>
+        <source>Negatieve weerstanden bestaan niet!</source>
+        <translation>Negative resistors do not exist!</translation>
+    </message>
+    <message>
+        <source>geen</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Serie condensator</source>
+        <translation>Series capacitor</translation>
+    </message>
+    <message>
+        <source>Parallel condensator</source>
+        <translation>Parallel capacitor</translation>
+    </message>
+    <message>
+        <source>Transmissielijn</source>
+        <translation>Transmission line</translation>
+    </message>
+    <message>
+        <source>Serie spoel</source>
+        <translation>Series inductor</translation>
+    </message>
+    <message>
+        <source>Parallel spoel</source>
+        <translation>Parallel inductor</translation>
+    </message>
+    <message>
+        <source>Serie weerstand</source>
+        <translation>Series resistor</translation>
+    </message>
+    <message>
+        <source>Parallel weerstand</source>
+        <translation>Parallel resistor</translation>
+    </message>
+    <message>
+        <source>Z load  reele deel</source>
+        <translation>Z load  real part</translation>
+    </message>
+    <message>
+        <source>Z load  imaginaire deel</source>
+        <translation>Z load  imaginary part</translation>
+    </message>
+    <message>
+        <source>Geef (nieuwe) waarde</source>
+        <translation>Enter (new) value</translation>
+    </message>
+    <message>
+        <source>Geef nieuwe waarde</source>
+        <translation>Enter new value</translation>
+    </message>
+    <message>
+        <source>Dit is geen juiste waarde voor dit element</source>
+        <translation>This is not a valid value for this element</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de Z-norm</source>
+        <translation>This is not a valid value for Z norm</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de frequentie</source>
+        <translation>This is not a valid value for the frequency</translation>
+    </message>
+    <message>
+        <source>Lijn Impedantie (ohm)</source>
+        <translation>Line impedance (ohm)</translation>
+    </message>
+    <message>
+        <source>Z norm in ohm</source>
+        <translation>Z norm in ohm</translation>
+    </message>
+    <message>
+        <source>Frequentie in MHz</source>
+        <translation>Frequency in MHz</translation>
+    </message>
+    <message>
+        <source>Al aangepast</source>
+        <translation>Already matched</translation>
+    </message>
+    <message>
+        <source>Een zuiver reactieve belasting kan niet aangepast worden</source>
+        <translation>A purely reactive load cannot be matched</translation>
+    </message>
+    <message>
+        <source>Een bijna zuiver reactieve belasting (Q boven 1E10) kan niet aangepast worden</source>
+        <translation>A nearly purely reactive load (Q above 1E10) cannot be matched</translation>
+    </message>
+    <message>
+        <source>Een kortsluiting kan niet aangepast worden</source>
+        <translation>A short circuit cannot be matched</translation>
+    </message>
+    <message>
+        <source>Een open belasting kan niet aangepast worden</source>
+        <translation>An open-circuit load cannot be matched</translation>
+    </message>
+    <message>
+        <source>Een belasting met een negatieve weerstand kan niet aangepast worden</source>
+        <translation>A load with a negative resistance cannot be matched</translation>
+    </message>
+    <message>
+        <source>Z n moet groter dan 0 ohm zijn</source>
+        <translation>Z n must be greater than 0 ohm</translation>
+    </message>
+    <message>
+        <source>De frequentie moet groter dan 0 zijn</source>
+        <translation>The frequency must be greater than 0</translation>
+    </message>
+    <message>
+        <source>De waarden van de onderdelen vallen buiten het bereik van het programma</source>
+        <translation>The component values lie outside the range of the program</translation>
+    </message>
+    <message>
+        <source>Kan niet berekend worden</source>
+        <translation>Cannot be calculated</translation>
+    </message>
+    <message>
+        <source>Parallel bij de belasting, serie aan de ingang</source>
+        <translation>Parallel at the load, series at the input</translation>
+    </message>
+    <message>
+        <source>Serie bij de belasting, parallel aan de ingang</source>
+        <translation>Series at the load, parallel at the input</translation>
+    </message>
+    <message>
+        <source>Alleen serie</source>
+        <translation>Series only</translation>
+    </message>
+    <message>
+        <source>Alleen parallel</source>
+        <translation>Parallel only</translation>
+    </message>
+    <message>
+        <source>%1 regel na het einde van het schema paste niet meer in het bestand en is weggelaten</source>
+        <translation>%1 line after the end of the schema no longer fitted in the file and has been left out</translation>
+    </message>
+    <message>
+        <source>%1 regels na het einde van het schema pasten niet meer in het bestand en zijn weggelaten</source>
+        <translation>%1 lines after the end of the schema no longer fitted in the file and have been left out</translation>
+    </message>
+    <message>
+        <source>%1 regel in het schema die Vorlek niet gebruikt paste niet meer in het bestand en is leeggemaakt</source>
+        <translation>%1 line in the schema that Vorlek does not use no longer fitted in the file and has been emptied</translation>
+    </message>
+    <message>
+        <source>%1 regels in het schema die Vorlek niet gebruikt pasten niet meer in het bestand en zijn leeggemaakt</source>
+        <translation>%1 lines in the schema that Vorlek does not use no longer fitted in the file and have been emptied</translation>
+    </message>
+    <message>
+        <source>frequentie-eenheid</source>
+        <translation>frequency unit</translation>
+    </message>
+    <message>
+        <source>soort parameters</source>
+        <translation>parameter type</translation>
+    </message>
+    <message>
+        <source>notatie</source>
+        <translation>number format</translation>
+    </message>
+    <message>
+        <source>referentie-impedantie</source>
+        <translation>reference impedance</translation>
+    </message>
+    <message>
+        <source>referentie-impedanties</source>
+        <translation>reference impedances</translation>
+    </message>
+    <message>
+        <source>frequentie</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>frequenties</source>
+        <translation>frequencies</translation>
+    </message>
+    <message>
+        <source>poort</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>poorten</source>
+        <translation>ports</translation>
+    </message>
+    <message>
+        <source>Regel %1 van het meetbestand: %2.</source>
+        <translation>Line %1 of the measurement file: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is geen getal</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>het getal %1 is te groot om mee te rekenen</source>
+        <translation>the number %1 is too large to calculate with</translation>
+    </message>
+    <message>
+        <source>de waarden bij deze frequentie geven geen eindige reflectiecoëfficiënt</source>
+        <translation>the values at this frequency give no finite reflection coefficient</translation>
+    </message>
+    <message>
+        <source>%1 hoort niet in de optieregel; die kent Hz, kHz, MHz, GHz, S, Y, Z, MA, DB, RI en R met de referentie-impedantie</source>
+        <translation>%1 does not belong in the option line, which takes Hz, kHz, MHz, GHz, S, Y, Z, MA, DB, RI and R with the reference impedance</translation>
+    </message>
+    <message>
+        <source>de optieregel noemt twee keer een %1</source>
+        <translation>the option line names a %1 twice</translation>
+    </message>
+    <message>
+        <source>%1-parameters kan Vorlek niet als belasting gebruiken, alleen S-, Y- en Z-parameters</source>
+        <translation>Vorlek cannot use %1-parameters as a load, only S-, Y- and Z-parameters</translation>
+    </message>
+    <message>
+        <source>de optieregel hoort voor de meetwaarden te staan</source>
+        <translation>the option line belongs before the measured values</translation>
+    </message>
+    <message>
+        <source>na R ontbreekt de referentie-impedantie</source>
+        <translation>the reference impedance is missing after R</translation>
+    </message>
+    <message>
+        <source>de referentie-impedantie %1 is complex; alleen een reële weerstand wordt ondersteund</source>
+        <translation>the reference impedance %1 is complex; only a real resistance is supported</translation>
+    </message>
+    <message>
+        <source>de referentie-impedantie %1 is niet groter dan 0 ohm</source>
+        <translation>the reference impedance %1 is not greater than 0 ohm</translation>
+    </message>
+    <message>
+        <source>er horen hier %1 (een per poort), gevonden: %2</source>
+        <translation>there should be %1 here (one per port), found: %2</translation>
+    </message>
+    <message>
+        <source>na R hoort een enkele referentie-impedantie, gevonden: %1 getallen (een complexe referentie of een referentie per poort wordt hier niet ondersteund)</source>
+        <translation>after R there should be a single reference impedance, found: %1 numbers (a complex reference or a reference per port is not supported here)</translation>
+    </message>
+    <message>
+        <source>de frequentie %1 is negatief</source>
+        <translation>the frequency %1 is negative</translation>
+    </message>
+    <message>
+        <source>de frequentie %1 is niet hoger dan de vorige</source>
+        <translation>the frequency %1 is not higher than the previous one</translation>
+    </message>
+    <message>
+        <source>op deze regel staan meer getallen dan er bij een frequentie horen (%1)</source>
+        <translation>this line holds more numbers than belong to one frequency (%1)</translation>
+    </message>
+    <message>
+        <source>de gegevens van de frequentie op deze regel zijn onvolledig: %1 van de %2 getallen</source>
+        <translation>the data of the frequency on this line are incomplete: %1 of the %2 numbers</translation>
+    </message>
+    <message>
+        <source>een regel met ruisgegevens hoort 5 getallen te hebben, deze heeft er %1</source>
+        <translation>a line of noise data should have 5 numbers, this one has %1</translation>
+    </message>
+    <message>
+        <source>het meetbestand bevat %1, er zijn er minstens 2 nodig</source>
+        <translation>the measurement file holds %1, at least 2 are needed</translation>
+    </message>
+    <message>
+        <source>een meting met %1 kan Vorlek niet als belasting gebruiken, alleen een met 1 of 2 poorten</source>
+        <translation>Vorlek cannot use a measurement with %1 as a load, only one with 1 or 2 ports</translation>
+    </message>
+    <message>
+        <source>uit de naam van het bestand blijkt niet hoeveel poorten de meting heeft; een bestand zonder [Version] 2.0 hoort de extensie .s1p of .s2p te hebben</source>
+        <translation>the file name does not tell how many ports the measurement has; a file without [Version] 2.0 should have the extension .s1p or .s2p</translation>
+    </message>
+    <message>
+        <source>versie %1 van Touchstone wordt niet ondersteund, alleen 1.0, 1.1, 2.0 en 2.1</source>
+        <translation>Touchstone version %1 is not supported, only 1.0, 1.1, 2.0 and 2.1</translation>
+    </message>
+    <message>
+        <source>[Version] hoort voor alle andere gegevens te staan</source>
+        <translation>[Version] belongs before all other data</translation>
+    </message>
+    <message>
+        <source>het sleutelwoord mist de sluitende ]</source>
+        <translation>the keyword lacks its closing ]</translation>
+    </message>
+    <message>
+        <source>het sleutelwoord %1 is onbekend</source>
+        <translation>the keyword %1 is unknown</translation>
+    </message>
+    <message>
+        <source>het sleutelwoord %1 hoort alleen in een bestand met [Version] 2.0 bovenaan</source>
+        <translation>the keyword %1 belongs only in a file with [Version] 2.0 at the top</translation>
+    </message>
+    <message>
+        <source>%1 staat er al eerder</source>
+        <translation>%1 was given before</translation>
+    </message>
+    <message>
+        <source>%1 is geen geldige waarde voor %2</source>
+        <translation>%1 is not a valid value for %2</translation>
+    </message>
+    <message>
+        <source>bij %1 ontbreekt de waarde</source>
+        <translation>the value of %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 staat hier niet op zijn plaats</source>
+        <translation>%1 is out of place here</translation>
+    </message>
+    <message>
+        <source>%1 ontbreekt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>[Reference] hoort na [Number of Ports] te staan</source>
+        <translation>[Reference] belongs after [Number of Ports]</translation>
+    </message>
+    <message>
+        <source>gegevens in gemengde modus ([Mixed-Mode Order]) worden niet ondersteund</source>
+        <translation>mixed-mode data ([Mixed-Mode Order]) are not supported</translation>
+    </message>
+    <message>
+        <source>getallen horen pas na [Network Data]</source>
+        <translation>numbers belong only after [Network Data]</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] noemt %1, er staan er %2</source>
+        <translation>[Number of Frequencies] gives %1, the file has %2</translation>
+    </message>
+    <message>
+        <source>meer</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>Het meetbestand %1 kan niet geopend worden (%2).</source>
+        <translation>The measurement file %1 cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Het meetbestand %1 kan niet gelezen worden (%2).</source>
+        <translation>The measurement file %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is een map, geen meetbestand.</source>
+        <translation>%1 is a folder, not a measurement file.</translation>
+    </message>
+    <message>
+        <source>%1 is een apparaat, geen meetbestand.</source>
+        <translation>%1 is a device, not a measurement file.</translation>
+    </message>
+    <message>
+        <source>%1 is een pijp (FIFO), geen meetbestand.</source>
+        <translation>%1 is a pipe (FIFO), not a measurement file.</translation>
+    </message>
+    <message>
+        <source>%1 is geen gewoon bestand.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Het meetbestand %1 is groter dan 64 MiB.</source>
+        <translation>The measurement file %1 is larger than 64 MiB.</translation>
+    </message>
+    <message>
+        <source>Onbekend soort element (%1) in regel %2 van het schema</source>
+        <translation>Unknown element kind (%1) in line %2 of the schema</translation>
+    </message>
+    <message>
+        <source> Nog niet berekend</source>
+        <translation> Not yet calculated</translation>
+    </message>
+    <message>
+        <source>oneindig</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <source>%1  hoek: %2 graden</source>
+        <translation>%1  angle: %2 degrees</translation>
+    </message>
+    <message>
+        <source>Smith Chart</source>
+        <translation>Smith Chart</translation>
+    </message>
+    <message>
+        <source>Inductief</source>
+        <translation>Inductive</translation>
+    </message>
+    <message>
+        <source>Capacitief</source>
+        <translation>Capacitive</translation>
+    </message>
+    <message>
+        <source>Belasting uit &amp;meting…</source>
+        <translation>Load from &amp;measurement…</translation>
+    </message>
+    <message>
+        <source>Meting &amp;loslaten</source>
+        <translation>Re&amp;lease measurement</translation>
+    </message>
+    <message>
+        <source>Buiten het meetbereik</source>
+        <translation>Outside the measured range</translation>
+    </message>
+    <message>
+        <source>De belasting komt uit de meting %1.
+Meting loslaten en de belasting intypen?</source>
+        <translation>The load comes from the measurement %1.
+Release the measurement and type the load?</translation>
+    </message>
+    <message>
+        <source>De belasting komt uit de meting %1.
+Meting loslaten en de aangeklikte impedantie als belasting nemen?</source>
+        <translation>The load comes from the measurement %1.
+Release the measurement and take the clicked impedance as the load?</translation>
+    </message>
+    <message>
+        <source>Meetbestand %1 niet gevonden; de ingetypte belasting wordt gebruikt</source>
+        <translation>Measurement file %1 not found; the typed load is used</translation>
+    </message>
+    <message>
+        <source>Meetbestand %1 is niet te gebruiken; de ingetypte belasting wordt gebruikt.
+%2</source>
+        <translation>Measurement file %1 cannot be used; the typed load is used.
+%2</translation>
+    </message>
+    <message>
+        <source>Waarschuwing: %1 van de %2 frequenties weggelaten, buiten het meetbereik van %3 tot %4 MHz</source>
+        <translation>Warning: %1 of the %2 frequencies left out, outside the measured range of %3 to %4 MHz</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Verliezen</source>
+        <translation>&amp;Losses</translation>
+    </message>
+    <message>
+        <source>&amp;Geen</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de Q</source>
+        <translation>This is not a valid value for the Q</translation>
+    </message>
+    <message>
+        <source>Q (leeg = verliesvrij)</source>
+        <translation>Q (empty = lossless)</translation>
+    </message>
+    <message>
+        <source>Verlies in de onderdelen %1, door fout-aanpassing %2</source>
+        <translation>Loss in the parts %1, by mismatch %2</translation>
+    </message>
+    <message>
+        <source>niet te berekenen</source>
+        <translation>not calculable</translation>
+    </message>
+    <message>
+        <source>Het verlies kan niet berekend worden</source>
+        <translation>The loss cannot be calculated</translation>
+    </message>
+    <message>
+        <source>PNG, zoals getoond (*.png)</source>
+        <translation>PNG, as shown (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, 2 × voor afdrukken (*.png)</source>
+        <translation>PNG, 2 × for printing (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG, als tekening (*.svg)</source>
+        <translation>SVG, as a drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Smithkaart</source>
+        <translation>SmithChart</translation>
+    </message>
+    <message>
+        <source>Z in</source>
+        <translation>Z in</translation>
+    </message>
+    <message>
+        <source>Z L</source>
+        <translation>Z L</translation>
+    </message>
+    <message>
+        <source>SWR:</source>
+        <translation>SWR:</translation>
+    </message>
+    <message>
+        <source>Fo (MHz):</source>
+        <translation>Fo (MHz):</translation>
+    </message>
+    <message>
+        <source>Freq. (MHz):</source>
+        <translation>Freq. (MHz):</translation>
+    </message>
+    <message>
+        <source>Z n (ohm)</source>
+        <translation>Z n (ohm)</translation>
+    </message>
+    <message>
+        <source>Schema: (niet bewaard)</source>
+        <translation>Schema: (not saved)</translation>
+    </message>
+    <message>
+        <source>Schema: %1</source>
+        <translation>Schema: %1</translation>
+    </message>
+    <message>
+        <source>soort van positie %1</source>
+        <translation>kind of position %1</translation>
+    </message>
+    <message>
+        <source>belasting</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>waarde van positie %1</source>
+        <translation>value of position %1</translation>
+    </message>
+    <message>
+        <source>plaatsen op de kaart</source>
+        <translation>placing on the chart</translation>
+    </message>
+    <message>
+        <source>automatische aanpassing</source>
+        <translation>automatic matching</translation>
+    </message>
+    <message>
+        <source>meting</source>
+        <translation>measurement</translation>
+    </message>
+    <message>
+        <source>openen</source>
+        <translation>opening</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>new design</translation>
+    </message>
+    <message>
+        <source>vorig ontwerp herstellen</source>
+        <translation>restoring the previous design</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,42 @@
+#include "app/LanguageMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "app/Language.h"
+#include "app/Retranslation.h"
+#include "app/Vorlekun.h"
+
+namespace {
+
+QAction* AddLanguage(TForm1& form, QMenu* menu, QActionGroup* group, const char* name, const QString& caption,
+                     Language language) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  group->addAction(action);
+  QObject::connect(action, &QAction::triggered, &form, [&form, language] {
+    form.Run([language] {
+      if (InstalledLanguage() != language) ChooseLanguage(language);
+    });
+  });
+  return action;
+}
+
+}  // namespace
+
+void CreateLanguageMenuItems(TForm1& form, QMenu* taal) {
+  auto* group = new QActionGroup(taal);
+  group->setExclusive(true);
+  QAction* dutch =
+      AddLanguage(form, taal, group, "TaalNederlands", QStringLiteral("Nederlands"), Language::kDutch);
+  QAction* english =
+      AddLanguage(form, taal, group, "TaalEnglish", QStringLiteral("English"), Language::kEnglish);
+  // The check mark stays on the installed language, whoever installed it.
+  ShowTranslated(taal, [dutch, english] {
+    const bool inEnglish = InstalledLanguage() == Language::kEnglish;
+    english->setChecked(inEnglish);
+    dutch->setChecked(!inEnglish);
+  });
+}

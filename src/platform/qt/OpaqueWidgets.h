@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+class QWidget;
+
+// Qt repaints every widget beneath a widget that is not opaque whenever that
+// widget repaints: a new text in a field repaints the group box and the panel
+// under it too. These make widgets opaque where no pixel of the window changes
+// for it; the check is made with the style and palette the widgets have.
+
+// Whether the widget, painted alone, sets every one of its pixels whatever lies
+// beneath it: it is painted over two colours and the pictures compared.
+bool PaintsEveryPixel(QWidget* widget);
+
+// Marks the widget as painting every pixel itself, when it does; true then.
+bool MarkOpaqueWhereItCovers(QWidget* widget);
+
+// Lets each widget fill its place with the colour of the ground beneath it
+// before it paints, where the ground (an opaque ancestor of them all) is of
+// one colour there and its picture stays as it was with the fill. The other
+// widgets stay as they were.
+void FillWithGround(QWidget* ground, const std::vector<QWidget*>& widgets);
