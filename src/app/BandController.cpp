@@ -7,6 +7,7 @@
 
 #include "app/BandExport.h"
 #include "app/BandSettings.h"
+#include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "design/BandEntry.h"
 #include "design/BandSweep.h"
@@ -52,23 +53,33 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
 }
 
 void BandController::CreateActions(QMenu* beeld) {
-  Frequentieverloop1 = beeld->addAction(Tr("&Frequentieverloop…"));
+  Frequentieverloop1 = beeld->addAction(QString());
   Frequentieverloop1->setObjectName(QStringLiteral("Frequentieverloop1"));
   Frequentieverloop1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   form_.addAction(Frequentieverloop1);  // its shortcut works wherever the focus is in the window
   connect(Frequentieverloop1, &QAction::triggered, this, [this] { OpenWindow(); });
   beeld->addSeparator();
-  VerloopOpKaart = AddChartItem(beeld, "VerloopOpKaart", Tr("Verloop op de kaart"));
-  SwrCirkel = AddChartItem(beeld, "SwrCirkel", Tr("SWR-cirkel"));
-  QBogen = AddChartItem(beeld, "QBogen", Tr("Q-bogen"));
-  QVanDeBogen = beeld->addAction(Tr("Q van de bogen…"));
+  VerloopOpKaart = AddChartItem(beeld, "VerloopOpKaart");
+  SwrCirkel = AddChartItem(beeld, "SwrCirkel");
+  QBogen = AddChartItem(beeld, "QBogen");
+  QVanDeBogen = beeld->addAction(QString());
   QVanDeBogen->setObjectName(QStringLiteral("QVanDeBogen"));
   connect(QVanDeBogen, &QAction::triggered, this, [this] { AskQ(); });
-  AdmittantieRaster = AddChartItem(beeld, "AdmittantieRaster", Tr("Admittantieraster"));
+  AdmittantieRaster = AddChartItem(beeld, "AdmittantieRaster");
+  ShowTranslated(beeld, [this] { RetranslateActions(); });
 }
 
-QAction* BandController::AddChartItem(QMenu* beeld, const char* name, const QString& caption) {
-  QAction* item = beeld->addAction(caption);
+void BandController::RetranslateActions() {
+  Frequentieverloop1->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Frequentieverloop…")));
+  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de kaart")));
+  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-cirkel")));
+  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q-bogen")));
+  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen…")));
+  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Admittantieraster")));
+}
+
+QAction* BandController::AddChartItem(QMenu* beeld, const char* name) {
+  QAction* item = beeld->addAction(QString());
   item->setObjectName(QString::fromLatin1(name));
   item->setCheckable(true);
   item->setChecked(ReadSetting(KeyOf(item), false).toBool());
@@ -180,11 +191,14 @@ void BandController::DefaultBand() {
 void BandController::AskQ() {
   const std::string shown = FloatToStrF(q_, ffGeneral, 4, 0);
   const std::string answer =
-      QtDialogs::InputBox(&form_, CoreTr("Q van de bogen"), CoreTr("Geef de belaste Q van de bogen"), shown);
+      QtDialogs::InputBox(&form_, CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen")),
+                          CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Geef de belaste Q van de bogen")), shown);
   const TypedValue q = ReadTypedValue(answer, ValueUnit::kNone, DecimalSeparator);
   if (!q.value || !(*q.value > 0)) {
-    QtDialogs::MessageDlg(&form_, CoreTr("Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn"),
-                          MsgDlgType::mtInformation, mbOK);
+    QtDialogs::MessageDlg(
+        &form_,
+        CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn")),
+        MsgDlgType::mtInformation, mbOK);
     return;
   }
   q_ = *q.value;
@@ -196,7 +210,7 @@ void BandController::AskQ() {
 void BandController::Export() {
   const Design& d = form_.presenter().CurrentDesign();
   if (design::HasPendingEntry(d)) {
-    QtDialogs::MessageDlg(window_, kCannotCompute, MsgDlgType::mtInformation, mbOK);
+    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtInformation, mbOK);
     return;
   }
   const Band band = ShownSetting().band;

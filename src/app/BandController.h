@@ -36,7 +36,8 @@ class BandController : public QObject {
 
  private:
   void CreateActions(QMenu* beeld);
-  QAction* AddChartItem(QMenu* beeld, const char* name, const QString& caption);
+  QAction* AddChartItem(QMenu* beeld, const char* name);
+  void RetranslateActions();
   void FollowCommit();
   void UpdateWindow();
   void UpdateChartChoice();

@@ -14,8 +14,8 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
 
-QString CsvFilter() { return Tr("CSV-bestanden (*.csv)"); }
-QString TouchstoneFilter() { return Tr("Touchstone (*.s1p)"); }
+QString CsvFilter() { return Tr(QT_TRANSLATE_NOOP("Vorlek", "CSV-bestanden (*.csv)")); }
+QString TouchstoneFilter() { return Tr(QT_TRANSLATE_NOOP("Vorlek", "Touchstone (*.s1p)")); }
 
 // The schema's name with the extension of the export, as a first proposal.
 QString ProposedName(const Design& d) {
@@ -33,7 +33,7 @@ bool IsTouchstone(const QFileDialog& dialog, const QString& path) {
 }  // namespace
 
 void ExportSweep(QWidget* parent, const Design& d, const Band& band) {
-  QFileDialog dialog(parent, Tr("Exporteren"));
+  QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("Vorlek", "Exporteren")));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

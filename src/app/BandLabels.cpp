@@ -38,19 +38,19 @@ QString Impedance(std::complex<double> z) {
 }  // namespace
 
 QString SwrLabel(double swr) {
-  if (!std::isfinite(swr)) return Tr("oneindig");
+  if (!std::isfinite(swr)) return Tr(QT_TRANSLATE_NOOP("Vorlek", "oneindig"));
   return Core(FloatToStrF(swr, ffFixed, 3, 2));
 }
 
 QString BandwidthText(const Bandwidth& bw, double swrLimit, double analysisMHz) {
-  const QString head = Tr("SWR ≤ %1: ").arg(Limit(swrLimit));
+  const QString head = Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR ≤ %1: ")).arg(Limit(swrLimit));
   switch (bw.state) {
     case Bandwidth::State::kAboveLimit:
-      return head + Tr("niet bij de analysefrequentie");
+      return head + Tr(QT_TRANSLATE_NOOP("Vorlek", "niet bij de analysefrequentie"));
     case Bandwidth::State::kOutsideBand:
-      return head + Tr("de analysefrequentie ligt buiten de band");
+      return head + Tr(QT_TRANSLATE_NOOP("Vorlek", "de analysefrequentie ligt buiten de band"));
     case Bandwidth::State::kNotComputable:
-      return head + Tr("niet te berekenen bij de analysefrequentie");
+      return head + Tr(QT_TRANSLATE_NOOP("Vorlek", "niet te berekenen bij de analysefrequentie"));
     case Bandwidth::State::kFound:
       break;
   }
@@ -59,22 +59,22 @@ QString BandwidthText(const Bandwidth& bw, double swrLimit, double analysisMHz) 
   const bool open = bw.lowAtBandEdge || bw.highAtBandEdge;
   const QString atLeast = open ? QStringLiteral("≥ ") : QString();
   const QString low = (bw.lowAtBandEdge ? QStringLiteral("≤ ") : QString()) + Fixed(bw.lowMHz, decimals);
-  const QString high =
-      (bw.highAtBandEdge ? QStringLiteral("≥ ") : QString()) + Fixed(bw.highMHz, decimals);
+  const QString high = (bw.highAtBandEdge ? QStringLiteral("≥ ") : QString()) + Fixed(bw.highMHz, decimals);
   const QString percent = analysisMHz > 0 ? Percent(100 * width / analysisMHz) : QStringLiteral("-");
-  return head + Tr("%1 – %2 MHz (%3%4 MHz, %5%6 %)")
+  return head + Tr(QT_TRANSLATE_NOOP("Vorlek", "%1 – %2 MHz (%3%4 MHz, %5%6 %)"))
                     .arg(low, high, atLeast, Fixed(width, decimals + 1), atLeast, percent);
 }
 
 QString BestPointText(const std::optional<BandSample>& best, double bandWidthMHz) {
-  if (!best) return Tr("Beste punt: -");
-  return Tr("Beste punt: %1 MHz, SWR %2")
+  if (!best) return Tr(QT_TRANSLATE_NOOP("Vorlek", "Beste punt: -"));
+  return Tr(QT_TRANSLATE_NOOP("Vorlek", "Beste punt: %1 MHz, SWR %2"))
       .arg(Fixed(best->freqMHz, DecimalsForWidth(bandWidthMHz / 100)), SwrLabel(best->swr));
 }
 
 QString ReadoutText(const BandSample& s, double bandWidthMHz) {
-  const QString returnLoss = std::isfinite(s.returnLossDb) ? Fixed(s.returnLossDb, 1) : Tr("oneindig");
-  return Tr("%1 MHz   SWR %2   retourverlies %3 dB   Z in %4")
+  const QString returnLoss =
+      std::isfinite(s.returnLossDb) ? Fixed(s.returnLossDb, 1) : Tr(QT_TRANSLATE_NOOP("Vorlek", "oneindig"));
+  return Tr(QT_TRANSLATE_NOOP("Vorlek", "%1 MHz   SWR %2   retourverlies %3 dB   Z in %4"))
       .arg(Fixed(s.freqMHz, DecimalsForWidth(bandWidthMHz / 100)), SwrLabel(s.swr), returnLoss,
            Impedance(s.zin));
 }

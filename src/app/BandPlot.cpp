@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -31,18 +32,16 @@ QPen PenOf(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine)
   return pen;
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen) {
+QLineSeries* AddLine(QChart* chart, const QPen& pen) {
   auto* series = new QLineSeries(chart);
-  series->setName(name);
   series->setPen(pen);
   chart->addSeries(series);
   return series;
 }
 
 // An axis with ticks at round values (multiples of its tick interval).
-QValueAxis* AddAxis(QChart* chart, const QString& title, Qt::Alignment side, const QColor& line) {
+QValueAxis* AddAxis(QChart* chart, Qt::Alignment side, const QColor& line) {
   auto* axis = new QValueAxis(chart);
-  axis->setTitleText(title);
   // With localized numbers Qt Charts needs a precision in the label format.
   axis->setLabelFormat(QStringLiteral("%.6g"));
   axis->setTickType(QValueAxis::TicksDynamic);
@@ -117,6 +116,22 @@ BandPlot::BandPlot(QWidget* parent) : QChartView(new QChart, parent) {
   setMouseTracking(true);
   CreateSeries();
   CreateAxes();
+  RetranslateUi();
+}
+
+void BandPlot::RetranslateUi() {
+  zone_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "binnen de SWR-grens")));
+  swr_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR")));
+  returnLoss_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "Retourverlies (dB)")));
+  marker_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "Analysefrequentie")));
+  frequencyAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Frequentie (MHz)")));
+  swrAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR")));
+  returnLossAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Retourverlies (dB)")));
+}
+
+void BandPlot::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QChartView::changeEvent(event);
 }
 
 void BandPlot::CreateSeries() {
@@ -124,20 +139,19 @@ void BandPlot::CreateSeries() {
   zoneTop_ = new QLineSeries(c);
   zoneBottom_ = new QLineSeries(c);
   zone_ = new QAreaSeries(zoneTop_, zoneBottom_);
-  zone_->setName(Tr("binnen de SWR-grens"));
   zone_->setBrush(kZoneColor);
   zone_->setPen(Qt::NoPen);
   c->addSeries(zone_);
-  swr_ = AddLine(c, Tr("SWR"), PenOf(kSwrColor, 1));
-  returnLoss_ = AddLine(c, Tr("Retourverlies (dB)"), PenOf(kReturnLossColor, 1));
-  marker_ = AddLine(c, Tr("Analysefrequentie"), PenOf(kMarkerColor, 1, Qt::DashLine));
+  swr_ = AddLine(c, PenOf(kSwrColor, 1));
+  returnLoss_ = AddLine(c, PenOf(kReturnLossColor, 1));
+  marker_ = AddLine(c, PenOf(kMarkerColor, 1, Qt::DashLine));
 }
 
 void BandPlot::CreateAxes() {
   QChart* c = chart();
-  frequencyAxis_ = AddAxis(c, Tr("Frequentie (MHz)"), Qt::AlignBottom, Qt::black);
-  swrAxis_ = AddAxis(c, Tr("SWR"), Qt::AlignLeft, kSwrColor);
-  returnLossAxis_ = AddAxis(c, Tr("Retourverlies (dB)"), Qt::AlignRight, kReturnLossColor);
+  frequencyAxis_ = AddAxis(c, Qt::AlignBottom, Qt::black);
+  swrAxis_ = AddAxis(c, Qt::AlignLeft, kSwrColor);
+  returnLossAxis_ = AddAxis(c, Qt::AlignRight, kReturnLossColor);
   // One set of horizontal grid lines, the SWR's: a second would double the
   // lines and the time they take to paint.
   returnLossAxis_->setGridLineVisible(false);

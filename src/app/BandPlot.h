@@ -40,8 +40,10 @@ class BandPlot : public QChartView {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void CreateAxes();
   void CreateSeries();
   static void SetRange(QValueAxis* axis, double low, double high);

@@ -1,6 +1,7 @@
 #include "app/BandWindow.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,9 +62,9 @@ void SetText(QLabel* label, const QString& text) {
 
 BandWindow::BandWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("BandWindow"));
-  setWindowTitle(Tr("Frequentieverloop"));
   CreateFields();
   ConnectFields();
+  RetranslateUi();
   if (!restoreGeometry(ReadSetting(kGeometryKey, {}).toByteArray())) resize(760, 560);
 }
 
@@ -77,10 +78,9 @@ void BandWindow::CreateFields() {
   BandPoints->setValue(design::kDefaultBandPoints);
   // The value counts once the user is done with it, not at every key.
   BandPoints->setKeyboardTracking(false);
-  BandDefault = new QPushButton(Tr("Standaard"), this);
+  BandDefault = new QPushButton(this);
   BandDefault->setObjectName(QStringLiteral("BandDefault"));
-  BandDefault->setToolTip(Tr("De band van 50 % tot 150 % van de analysefrequentie, 201 punten, SWR 2"));
-  BandExport = new QPushButton(Tr("Exporteren…"), this);
+  BandExport = new QPushButton(this);
   BandExport->setObjectName(QStringLiteral("BandExport"));
   for (QPushButton* b : {BandDefault, BandExport}) b->setAutoDefault(false);
   Plot = new BandPlot(this);
@@ -89,16 +89,13 @@ void BandWindow::CreateFields() {
   BandReadout = AddLabel(this, "BandReadout");
 
   auto* fields = new QHBoxLayout;
-  auto label = [this, fields](const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text, this);
-    l->setBuddy(buddy);
-    fields->addWidget(l);
+  for (QWidget* buddy : std::initializer_list<QWidget*>{BandStart, BandStop, BandPoints, SwrLimit}) {
+    auto* caption = new QLabel(this);
+    caption->setBuddy(buddy);
+    fields->addWidget(caption);
     fields->addWidget(buddy);
-  };
-  label(Tr("&Start (MHz):"), BandStart);
-  label(Tr("S&top (MHz):"), BandStop);
-  label(Tr("&Punten:"), BandPoints);
-  label(Tr("SWR-&grens:"), SwrLimit);
+    captions_.push_back(caption);
+  }
   fields->addWidget(BandDefault);
   fields->addStretch();
   fields->addWidget(BandExport);
@@ -117,6 +114,39 @@ BandWindow::~BandWindow() {
     disconnect(field, nullptr, this, nullptr);
 }
 
+void BandWindow::RetranslateUi() {
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("Vorlek", "Frequentieverloop")));
+  BandDefault->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Standaard")));
+  BandDefault->setToolTip(Tr(
+      QT_TRANSLATE_NOOP("Vorlek", "De band van 50 % tot 150 % van de analysefrequentie, 201 punten, SWR 2")));
+  BandExport->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Exporteren…")));
+  const QString captions[] = {
+      Tr(QT_TRANSLATE_NOOP("Vorlek", "&Start (MHz):")), Tr(QT_TRANSLATE_NOOP("Vorlek", "S&top (MHz):")),
+      Tr(QT_TRANSLATE_NOOP("Vorlek", "&Punten:")), Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-&grens:"))};
+  for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i]->setText(captions[i]);
+}
+
+// The texts built from the design are built again from what they show, not
+// translated back from the words they hold.
+void BandWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    ShowLabels();
+    if (hovered_) SetText(BandReadout, ReadoutText(*hovered_, bandWidthMHz_));
+  }
+  QWidget::changeEvent(event);
+}
+
+void BandWindow::ShowLabels() {
+  if (!labels_.computable) {
+    SetText(BandwidthLabel, Tr(kCannotCompute.c_str()));
+    SetText(BandBestLabel, QString());
+    return;
+  }
+  SetText(BandwidthLabel, BandwidthText(labels_.bandwidth, labels_.swrLimit, labels_.analysisMHz));
+  SetText(BandBestLabel, BestPointText(labels_.best, bandWidthMHz_));
+}
+
 void BandWindow::ConnectFields() {
   for (QLineEdit* edit : {BandStart, BandStop, SwrLimit})
     connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(); });
@@ -127,7 +157,10 @@ void BandWindow::ConnectFields() {
   connect(BandExport, &QPushButton::clicked, this, [this] {
     if (onExport) onExport();
   });
-  Plot->onHover = [this](const BandSample& s) { SetText(BandReadout, ReadoutText(s, bandWidthMHz_)); };
+  Plot->onHover = [this](const BandSample& s) {
+    hovered_ = s;
+    SetText(BandReadout, ReadoutText(s, bandWidthMHz_));
+  };
 }
 
 // Only a change counts: leaving a field as it was, or the focus moving to the
@@ -164,15 +197,10 @@ void BandWindow::Show(const BandView& view) {
   shown_.points = std::to_string(view.band.points);
   SetFieldTexts(view.texts);
   bandWidthMHz_ = view.band.stopMHz - view.band.startMHz;
-  if (!view.computable) {
-    Plot->Show({}, view.band, view.analysisMHz, view.swrLimit);
-    SetText(BandwidthLabel, FromCore(kCannotCompute));
-    SetText(BandBestLabel, QString());
-    return;
-  }
-  Plot->Show(view.samples, view.band, view.analysisMHz, view.swrLimit);
-  SetText(BandwidthLabel, BandwidthText(view.bandwidth, view.swrLimit, view.analysisMHz));
-  SetText(BandBestLabel, BestPointText(view.best, bandWidthMHz_));
+  labels_ = {view.computable, view.bandwidth, view.swrLimit, view.analysisMHz, view.best};
+  Plot->Show(view.computable ? view.samples : std::vector<BandSample>{}, view.band, view.analysisMHz,
+             view.swrLimit);
+  ShowLabels();
 }
 
 void BandWindow::hideEvent(QHideEvent* event) {

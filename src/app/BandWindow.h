@@ -11,6 +11,7 @@ class BandPlot;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QEvent;
 class QSpinBox;
 
 // What the band window shows of the design.
@@ -62,14 +63,29 @@ class BandWindow : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // What the labels under the plot tell, kept to tell it in a new language.
+  struct Labels {
+    bool computable = true;
+    Bandwidth bandwidth;
+    double swrLimit = design::kDefaultSwrLimit;
+    double analysisMHz = 0;
+    std::optional<BandSample> best;
+  };
+
   void CreateFields();
+  void RetranslateUi();
+  void ShowLabels();
   void ConnectFields();
   void FieldLeft();
   void SetFieldTexts(const design::BandTexts& texts);
 
   design::BandTexts shown_;
+  Labels labels_;
+  std::optional<BandSample> hovered_;
+  std::vector<QLabel*> captions_;
   double bandWidthMHz_ = 0;
   bool reporting_ = false;
 };

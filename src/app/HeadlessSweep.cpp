@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Language.h"
 #include "app/Version.h"
 #include "design/BandSweep.h"
 #include "files/DesignFile.h"
@@ -14,6 +15,7 @@
 #include "files/SchemaFile.h"
 #include "files/SweepExport.h"
 #include "platform/Format.h"
+#include "platform/Translation.h"
 #include "platform/qt/DecimalSeparatorOf.h"
 
 namespace {
@@ -26,23 +28,13 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void Warn(const std::string& text) { std::fprintf(stderr, "vorlek: waarschuwing: %s\n", text.c_str()); }
-
-// A line that says itself that it warns.
-void WarnAsWritten(const std::string& text) {
-  if (text.rfind("Waarschuwing", 0) == 0) {
-    std::fprintf(stderr, "vorlek: %s\n", text.c_str());
-    return;
-  }
-  Warn(text);
+std::string Filled(const char* pattern, std::initializer_list<std::string> values) {
+  return FillPlaces(Translated("Vorlek", pattern), values);
 }
 
-// A message with its places %1, %2 filled in.
-std::string Filled(std::string text, const std::string& first, const std::string& second) {
-  for (const auto& [place, value] : {std::pair{"%1", first}, std::pair{"%2", second}})
-    if (const std::size_t at = text.find(place); at != std::string::npos) text.replace(at, 2, value);
-  return text;
-}
+void Say(const std::string& line) { std::fprintf(stderr, "vorlek: %s\n", line.c_str()); }
+
+void Warn(const std::string& text) { Say(Filled(VORLEK_TEXT("Vorlek", "waarschuwing: %1"), {text})); }
 
 // The schema opened as Open opens it into a design after the reset.
 Design OpenedSchema(const std::string& path) {
@@ -55,7 +47,7 @@ Design OpenedSchema(const std::string& path) {
     for (const Notice& notice : edit.notices) Warn(notice.text);
     return edit.design;
   } catch (const std::exception& e) {
-    throw Refusal("het schema kan niet geopend worden: " + std::string(e.what()));
+    throw Refusal(Filled(VORLEK_TEXT("Vorlek", "het schema kan niet geopend worden: %1"), {e.what()}));
   }
 }
 
@@ -65,8 +57,9 @@ Band BandOf(const SweepRequest& request, const Design& d) {
   Band band{request.fromMHz.value_or(shown.startMHz), request.toMHz.value_or(shown.stopMHz),
             request.points.value_or(shown.points)};
   if (band.points == 1 ? band.startMHz > band.stopMHz : !(band.startMHz < band.stopMHz))
-    throw Refusal(Filled("de band loopt van %1 tot %2 MHz: --from moet lager zijn dan --to",
-                         SweepNumber(band.startMHz), SweepNumber(band.stopMHz)));
+    throw Refusal(
+        Filled(VORLEK_TEXT("Vorlek", "de band loopt van %1 tot %2 MHz: --from moet lager zijn dan --to"),
+               {SweepNumber(band.startMHz), SweepNumber(band.stopMHz)}));
   return band;
 }
 
@@ -74,8 +67,9 @@ Band BandOf(const SweepRequest& request, const Design& d) {
 // measurement already (SweepLoadOfSchema).
 void WarnAboutGaps(const design::CountedSweep& sweep, int points) {
   if (sweep.notComputable > 0)
-    Warn(Filled("bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten",
-                std::to_string(sweep.notComputable), std::to_string(points)));
+    Warn(Filled(
+        VORLEK_TEXT("Vorlek", "bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten"),
+        {std::to_string(sweep.notComputable), std::to_string(points)}));
 }
 
 std::string Written(const SweepRequest& request, const Design& d, const std::vector<BandSample>& samples) {
@@ -93,7 +87,7 @@ void WriteOut(const SweepRequest& request, const std::string& text) {
     return;
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-    throw Refusal("de standaarduitvoer kan niet geschreven worden");
+    throw Refusal(Filled(VORLEK_TEXT("Vorlek", "de standaarduitvoer kan niet geschreven worden"), {}));
 }
 
 int Sweep(const SweepRequest& request) {
@@ -101,13 +95,16 @@ int Sweep(const SweepRequest& request) {
   DecimalSeparator = DecimalSeparatorOf(QLocale::system());
   const Design d = OpenedSchema(request.file);
   if (!(d.znorm > 0))
-    throw Refusal("Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop");
+    throw Refusal(Filled(
+        VORLEK_TEXT("Vorlek", "Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop"),
+        {}));
   const Band band = BandOf(request, d);
   // The load as the window would have it: the measurement the schema names.
   const SweepLoad load = SweepLoadOfSchema(d, band);
   const design::CountedSweep sweep = design::SweepDesignCounted(d, load.load, band);
   const std::string text = Written(request, d, sweep.samples);
-  for (const std::string& warning : load.warnings) WarnAsWritten(warning);
+  for (const std::string& warning : load.warnings) Warn(warning);
+  if (!load.leftOut.empty()) Say(load.leftOut);
   WarnAboutGaps(sweep, band.points);
   WriteOut(request, text);
   return 0;
@@ -116,10 +113,11 @@ int Sweep(const SweepRequest& request) {
 }  // namespace
 
 int RunHeadlessSweep(const SweepRequest& request) {
+  UseLanguageWithoutApplication(SavedLanguage());
   try {
     return Sweep(request);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "vorlek: %s\n", e.what());
+    Say(e.what());
     return kExitFailure;
   }
 }

@@ -6,15 +6,19 @@
 #include "platform/FloatParse.h"
 #include "platform/Format.h"
 #include "platform/SiValue.h"
+#include "platform/Translation.h"
 
 namespace design {
 namespace {
 
 // The feature's messages, in one place.
-const char* const kFrequencyMessage = "Dit is geen goede waarde voor de frequentie";
-const char* const kOrderMessage = "De startfrequentie moet lager zijn dan de stopfrequentie";
-const char* const kPointsMessage = "Het aantal punten moet een geheel getal van 11 tot en met 5001 zijn";
-const char* const kLimitMessage = "Dit is geen goede waarde voor de SWR-grens; die moet groter dan 1 zijn";
+const char* const kFrequencyMessage = VORLEK_TEXT("Vorlek", "Dit is geen goede waarde voor de frequentie");
+const char* const kOrderMessage =
+    VORLEK_TEXT("Vorlek", "De startfrequentie moet lager zijn dan de stopfrequentie");
+const char* const kPointsMessage =
+    VORLEK_TEXT("Vorlek", "Het aantal punten moet een geheel getal van 11 tot en met 5001 zijn");
+const char* const kLimitMessage =
+    VORLEK_TEXT("Vorlek", "Dit is geen goede waarde voor de SWR-grens; die moet groter dan 1 zijn");
 
 // A typed number as every input box reads it; the stored text goes back into `text`.
 std::optional<double> ReadNumber(std::string& text, ValueUnit unit) {
@@ -23,7 +27,7 @@ std::optional<double> ReadNumber(std::string& text, ValueUnit unit) {
   return typed.value;
 }
 
-BandReading Refused(const char* message) { return {std::nullopt, Notice{message}}; }
+BandReading Refused(const char* message) { return {std::nullopt, Notice{Translated("Vorlek", message)}}; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "files/BandLines.h"
 
 #include "design/BandEntry.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::optional<design::BandTexts> FieldsOf(const std::string& line) {
 
 // Line numbers count from 1 here, as a text editor shows them.
 std::string IgnoredMessage(const std::string& why) {
-  return "De band in regel 15 van het schema wordt genegeerd. " + why;
+  return FillPlaces(Translated("Vorlek", "De band in regel 15 van het schema wordt genegeerd. %1"), {why});
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ std::optional<design::BandSetting> ReadBandLines(const std::vector<std::string>&
   const std::string& line = lines[kLineBand];
   const auto fields = FieldsOf(line);
   if (!fields) {
-    notices.push_back({IgnoredMessage("Er horen vier waarden te staan, gescheiden door ';'")});
+    notices.push_back(
+        {IgnoredMessage(Translated("Vorlek", "Er horen vier waarden te staan, gescheiden door ';'"))});
     return std::nullopt;
   }
   design::BandReading reading = design::ReadBand(*fields);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Translation.h"
+
 namespace {
 
 constexpr int kDigits = 12;
@@ -46,7 +48,7 @@ std::string SweepCsv(const std::vector<BandSample>& samples) {
 
 std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
                             const std::string& schemaName) {
-  const std::string name = schemaName.empty() ? std::string("ontwerp niet bewaard") : schemaName;
+  const std::string name = schemaName.empty() ? Translated("Vorlek", "ontwerp niet bewaard") : schemaName;
   std::string text = "! " + OneLine(producer) + ": " + OneLine(name) + "\n";
   // The option line: "#", then the keywords of this file's format.
   text += "# " + std::string("MHZ S RI R ") + SweepNumber(znorm) + "\n";
