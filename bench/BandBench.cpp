@@ -112,12 +112,12 @@ class BandBench {
     const Design& d = form_->presenter().CurrentDesign();
     const Band band = d.band->band;
     state.counters["sweep_us"] =
-        MicrosecondsOf([&] { benchmark::DoNotOptimize(design::SweepDesign(d, band)); }, 50);
+        MicrosecondsOf([&] { benchmark::DoNotOptimize(design::SweepDesign(d, band, false)); }, 50);
     BandView view;
     view.texts = d.band->texts;
     view.band = band;
     view.analysisMHz = d.freqMHz;
-    view.samples = design::SweepDesign(d, band);
+    view.samples = design::SweepDesign(d, band, false);
     state.counters["update_us"] = MicrosecondsOf([&] { window_->Show(view); }, 50);
     QWidget* plot = window_->Plot->viewport();
     const QRect area = window_->Plot->chart()->plotArea().toAlignedRect().adjusted(-4, -4, 4, 4);

@@ -56,14 +56,6 @@ More help: vorlek --help
         <translation>the option &apos;--output&apos; needs a file name</translation>
     </message>
     <message>
-        <source>      --sweep BESTAND.EPN
-                   het frequentieverloop van dat schema schrijven, zonder venster:
-                   Z in, reflectie, SWR en retourverlies over de band</source>
-        <translation>      --sweep FILE.EPN
-                   write the frequency response of that schema, without a window:
-                   Z in, reflection, SWR and return loss over the band</translation>
-    </message>
-    <message>
         <source>      --from MHZ   laagste frequentie (standaard: de band uit het schema,
                    anders 50 % van de analysefrequentie)</source>
         <translation>      --from MHZ   lowest frequency (default: the band of the schema,
@@ -138,6 +130,16 @@ or a schema that cannot be opened.
 </source>
         <translation>vorlek: %1
 </translation>
+    </message>
+    <message>
+        <source>      --sweep BESTAND.EPN
+                   het frequentieverloop van dat schema schrijven, zonder venster:
+                   Z in, reflectie, SWR en retourverlies over de band,
+                   met de verliezen als &quot;Verliezen&quot; in het menu &quot;Beeld&quot; aan staat</source>
+        <translation>      --sweep FILE.EPN
+                   write the frequency response of that schema, without a window:
+                   Z in, reflection, SWR and return loss over the band,
+                   with the losses when &quot;Losses&quot; is on in the menu &quot;View&quot;</translation>
     </message>
 </context>
 <context>

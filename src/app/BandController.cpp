@@ -49,6 +49,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
   q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
   CreateActions(beeld);
   form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
+  form_.presenter().AddOptionsListener([this] { UpdateWindow(); });
   UpdateChartChoice();
 }
 
@@ -117,9 +118,10 @@ void BandController::UpdateWindow() {
   view.swrLimit = setting.swrLimit;
   view.analysisMHz = d.freqMHz;
   view.computable = !design::HasPendingEntry(d);
+  const bool losses = form_.presenter().CurrentOptions().losses;
   if (view.computable) {
-    view.samples = design::SweepDesign(d, view.band);
-    view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d), view.swrLimit);
+    view.samples = design::SweepDesign(d, view.band, losses);
+    view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d, losses), view.swrLimit);
     view.best = BestSample(view.samples);
   }
   window_->Show(view);
@@ -214,7 +216,8 @@ void BandController::Export() {
     return;
   }
   const Band band = ShownSetting().band;
-  Guarded([&] { ExportSweep(window_, d, band); });
+  const bool losses = form_.presenter().CurrentOptions().losses;
+  Guarded([&] { ExportSweep(window_, d, band, losses); });
 }
 
 BandController* BandControllerOf(TForm1& form) { return form.findChild<BandController*>(); }

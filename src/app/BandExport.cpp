@@ -32,7 +32,7 @@ bool IsTouchstone(const QFileDialog& dialog, const QString& path) {
 
 }  // namespace
 
-void ExportSweep(QWidget* parent, const Design& d, const Band& band) {
+void ExportSweep(QWidget* parent, const Design& d, const Band& band, bool losses) {
   QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("Vorlek", "Exporteren")));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -46,7 +46,7 @@ void ExportSweep(QWidget* parent, const Design& d, const Band& band) {
   if (const QString proposed = ProposedName(d); !proposed.isEmpty()) dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().first();
-  const std::vector<BandSample> samples = design::SweepDesign(d, band);
+  const std::vector<BandSample> samples = design::SweepDesign(d, band, losses);
   const std::string text =
       IsTouchstone(dialog, path)
           ? SweepTouchstone(samples, d.znorm, std::string("Vorlek ") + kVersionNumber, d.fileName)

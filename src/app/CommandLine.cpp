@@ -89,8 +89,9 @@ std::string SetTo(CommandLine& line, const std::string& value) {
 std::string SetPoints(CommandLine& line, const std::string& value) {
   const auto points = ScanInt(value);
   if (!points || *points < 1 || *points > kMaxSweepPoints)
-    return Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '%1'"),
+    return Tr(QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '%1'"),
               value);
   line.request.points = *points;
   return {};
@@ -107,7 +108,8 @@ std::string SetFormat(CommandLine& line, const std::string& value) {
 }
 
 std::string SetOutput(CommandLine& line, const std::string& value) {
-  if (value.empty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--output' verwacht een bestandsnaam"));
+  if (value.empty())
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--output' verwacht een bestandsnaam"));
   line.request.output = value;
   return {};
 }
@@ -120,10 +122,12 @@ constexpr Option kOptions[] = {
     {"--version", nullptr, false, AskVersion,
      QT_TRANSLATE_NOOP("CommandLine", "      --version    het versienummer tonen en stoppen")},
     {"--sweep", nullptr, true, AskSweep,
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "      --sweep BESTAND.EPN\n"
-                       "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
-                       "                   Z in, reflectie, SWR en retourverlies over de band")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "      --sweep BESTAND.EPN\n"
+         "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
+         "                   Z in, reflectie, SWR en retourverlies over de band,\n"
+         "                   met de verliezen als \"Verliezen\" in het menu \"Beeld\" aan staat")},
     {"--from", nullptr, true, SetFrom,
      QT_TRANSLATE_NOOP("CommandLine",
                        "      --from MHZ   laagste frequentie (standaard: de band uit het schema,\n"
@@ -203,7 +207,8 @@ bool NamesSweep(int argc, const char* const* argv) {
 CommandLine SweepLine(CommandLine line, int files) {
   if (line.action != CommandLine::Action::Run) return line;
   if (!line.sweep)
-    return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' hoort bij --sweep"), line.sweepOptionSeen));
+    return Wrong(
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' hoort bij --sweep"), line.sweepOptionSeen));
   if (files > 0) return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "bij --sweep hoort geen tweede schema")));
   line.action = CommandLine::Action::Sweep;
   return line;
@@ -318,9 +323,9 @@ int FinishWithoutWindow(const CommandLine& line) {
       if (line.sweep)
         std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), line.error).c_str(), stderr);
       else
-        std::fputs(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error).c_str(),
-            stderr);
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error)
+                       .c_str(),
+                   stderr);
       return kExitUsage;
     case CommandLine::Action::Run:
       break;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Language.h"
+#include "app/LossMenu.h"
 #include "app/Version.h"
 #include "design/BandSweep.h"
 #include "files/DesignFile.h"
@@ -101,7 +102,8 @@ int Sweep(const SweepRequest& request) {
   const Band band = BandOf(request, d);
   // The load as the window would have it: the measurement the schema names.
   const SweepLoad load = SweepLoadOfSchema(d, band);
-  const design::CountedSweep sweep = design::SweepDesignCounted(d, load.load, band);
+  // The losses as the window would show them: "Verliezen" as it was left.
+  const design::CountedSweep sweep = design::SweepDesignCounted(d, load.load, band, SavedLossesShown());
   const std::string text = Written(request, d, sweep.samples);
   for (const std::string& warning : load.warnings) Warn(warning);
   if (!load.leftOut.empty()) Say(load.leftOut);

@@ -1,6 +1,7 @@
 #include "design/BandSweep.h"
 
 #include "design/MeasurementEdit.h"
+#include "design/Quality.h"
 #include "rf/Evaluate.h"
 
 namespace design {
@@ -11,8 +12,8 @@ namespace {
 // ohm on the way, which would make a match miss Gamma = 0 and a pure
 // reactance miss |Gamma| = 1 by that much.
 std::vector<std::optional<std::complex<double>>> SweptAsShown(const Design& d, const LoadImpedance& load,
-                                                              const Band& band) {
-  auto zin = Sweep(d.ladder, load, band, d.foOmega);
+                                                              const Band& band, bool losses) {
+  auto zin = Sweep(LadderInEffect(d, losses), load, band, d.foOmega);
   for (auto& z : zin)
     if (z) z = RoundedForReadout(*z);
   return zin;
@@ -20,12 +21,12 @@ std::vector<std::optional<std::complex<double>>> SweptAsShown(const Design& d, c
 
 }  // namespace
 
-std::vector<BandSample> SweepDesign(const Design& d, const Band& band) {
-  return SamplesOf(band, SweptAsShown(d, LoadOf(d), band), d.znorm);
+std::vector<BandSample> SweepDesign(const Design& d, const Band& band, bool losses) {
+  return SamplesOf(band, SweptAsShown(d, LoadOf(d), band, losses), d.znorm);
 }
 
-CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band) {
-  const auto zin = SweptAsShown(d, load, band);
+CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band, bool losses) {
+  const auto zin = SweptAsShown(d, load, band, losses);
   CountedSweep result{SamplesOf(band, zin, d.znorm), 0, 0};
   for (std::size_t i = 0; i < zin.size(); ++i)
     if (!zin[i] && !load(band.FrequencyMHz(static_cast<int>(i)) * 1e6)) ++result.withoutLoad;
@@ -35,19 +36,19 @@ CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, cons
   return result;
 }
 
-std::optional<BandSample> AnalysisSample(const Design& d) {
-  const std::vector<BandSample> at = SweepDesign(d, Band{d.freqMHz, d.freqMHz, 1});
+std::optional<BandSample> AnalysisSample(const Design& d, bool losses) {
+  const std::vector<BandSample> at = SweepDesign(d, Band{d.freqMHz, d.freqMHz, 1}, losses);
   if (at.empty()) return std::nullopt;
   return at.front();
 }
 
-Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit) {
-  return FindBandwidth(SweepDesign(d, band), AnalysisSample(d), swrLimit);
+Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit, bool losses) {
+  return FindBandwidth(SweepDesign(d, band, losses), AnalysisSample(d, losses), swrLimit);
 }
 
-std::optional<double> BandwidthMHzAtItsLimit(const Design& d) {
+std::optional<double> BandwidthMHzAtItsLimit(const Design& d, bool losses) {
   const double limit = d.band ? d.band->swrLimit : kDefaultSwrLimit;
-  const Bandwidth found = BandwidthOf(d, BandOrDefault(d), limit);
+  const Bandwidth found = BandwidthOf(d, BandOrDefault(d), limit, losses);
   if (found.state != Bandwidth::State::kFound) return std::nullopt;
   return found.WidthMHz();
 }

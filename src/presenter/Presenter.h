@@ -10,8 +10,8 @@
 #include "chart/MouseReadout.h"
 #include "design/Design.h"
 #include "design/Edit.h"
-#include "design/Options.h"
 #include "design/History.h"
+#include "design/Options.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
 #include "presenter/ChartChoice.h"
@@ -80,6 +80,9 @@ class Presenter {
   // after every commit, once the window shows the new design and before it
   // is evaluated.
   void AddCommitListener(std::function<void(Change)> listener);
+  // What shows the design under the options too (the band window): called
+  // after every SetOptions, once the design is evaluated under them.
+  void AddOptionsListener(std::function<void()> listener);
   // Called with the path of every schema file that Open has read and
   // checked, and of every file Save has written.
   std::function<void(const std::string& path)> fileUsed;
@@ -202,6 +205,7 @@ class Presenter {
   // The reset puts the bar back before it commits; an undo puts it here.
   int barBeforeReset_ = 100;
   std::vector<std::function<void(Change)>> commitListeners_;
+  std::vector<std::function<void()>> optionsListeners_;
   Evaluation evaluation_;
   // The pixel of the landing ring drawn over the last evaluation; none: none.
   std::optional<PixelPoint> landingShown_;

@@ -8,7 +8,7 @@ void Presenter::ComputeLoci() {
   measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
   locus_.clear();
   if (!chartChoice_.locusBand) return;
-  for (const BandSample& s : design::SweepDesign(design_, *chartChoice_.locusBand))
+  for (const BandSample& s : design::SweepDesign(design_, *chartChoice_.locusBand, options_.losses))
     locus_.push_back({s.gamma.real(), s.gamma.imag()});
 }
 

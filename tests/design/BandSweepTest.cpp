@@ -50,12 +50,46 @@ TEST(BandwidthForMatching, TheBandWindowsBandAtItsLimit) {
     Design d = SeriesResonant();
     d.freqMHz = r.analysisMHz;
     if (r.band) d = design::EnterBand(d, *r.band).design;
-    const std::optional<double> width = design::BandwidthMHzAtItsLimit(d);
+    const std::optional<double> width = design::BandwidthMHzAtItsLimit(d, false);
     ASSERT_EQ(width.has_value(), r.widthMHz.has_value());
     if (width) {
       EXPECT_NEAR(*width, *r.widthMHz, 2e-3 * *r.widthMHz);
     }
   }
+}
+
+// With the losses shown the inductor's Q counts (its resistance wL/Q in
+// series), and the bandwidth is that of the lossy circuit, in closed form:
+// Z = 50 + wL/Q + j(wL - 1/(wC)); without them the Q is ignored.
+TEST(BandwidthForMatching, TheLossesCountWhileTheyAreShown) {
+  constexpr double kQ = 30;
+  Design d = SeriesResonant();
+  d.freqMHz = 100;
+  d.QualityText(1) = "30";
+  d.Quality(1) = kQ;
+  const double capacitanceF = d.Value(2) * 1e-12;
+  const auto swr = [&](double fMHz) {
+    const double w = kTwoPi * fMHz * 1e6;
+    const std::complex<double> z(50 + w * kInductanceUH * 1e-6 / kQ,
+                                 w * kInductanceUH * 1e-6 - 1 / (w * capacitanceF));
+    const double rho = std::abs((z - 50.0) / (z + 50.0));
+    return (1 + rho) / (1 - rho);
+  };
+  const auto edge = [&](double inside, double outside) {
+    for (int i = 0; i < 100; ++i) {
+      const double middle = (inside + outside) / 2;
+      (swr(middle) <= 2 ? inside : outside) = middle;
+    }
+    return inside;
+  };
+  const double lossyWidth = edge(100, 150) - edge(100, 50);
+  const std::optional<double> lossy = design::BandwidthMHzAtItsLimit(d, true);
+  ASSERT_TRUE(lossy.has_value());
+  EXPECT_NEAR(*lossy, lossyWidth, 2e-3 * lossyWidth);
+  const std::optional<double> lossless = design::BandwidthMHzAtItsLimit(d, false);
+  ASSERT_TRUE(lossless.has_value());
+  EXPECT_NEAR(*lossless, ResonantWidthMHz(2), 2e-3 * ResonantWidthMHz(2));
+  EXPECT_GT(*lossy - *lossless, 0.01 * *lossless) << "the loss widens the band noticeably";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 Writes random schemas (three positions of capacitors, inductors, resistors in
 series and in parallel and lossless lines counted in wavelengths at Fo, a
-load, Z n, an analysis frequency and sometimes a Fo and a band of their own),
-lets the built program sweep each of them as CSV and as Touchstone, and
-compares every column with scikit-rf's cascade of the same networks
-renormalised to Z n; the Touchstone file is read back by scikit-rf itself.
+load, Z n, an analysis frequency, sometimes a Q of a capacitor or inductor,
+and sometimes a Fo and a band of their own), lets the built program sweep
+each of them as CSV and as Touchstone, with "Verliezen" left on or off in its
+settings, and compares every column with scikit-rf's cascade of the same
+networks (with their Q only while the losses are on) renormalised to Z n; the
+Touchstone file is read back by scikit-rf itself.
 Exits 77 when scikit-rf is missing, so that CTest reports the test as skipped.
 """
 import os
@@ -38,8 +40,9 @@ def random_case(rng):
         "fo": analysis * rng.uniform(0.5, 2) if rng.random() < 0.5 else None,
         "load": (10 ** rng.uniform(0, 3), rng.uniform(-500, 500)),
         "znorm": rng.choice([50.0, 75.0, rng.uniform(10, 300)]),
-        # Lossless: the sweep without a window counts no Q.
-        "elements": [random_element(rng)[:3] for _ in range(3)],
+        # The Q counts only with "Verliezen" on, as in the window.
+        "elements": [random_element(rng) for _ in range(3)],
+        "losses": rng.random() < 0.5,
         "points": rng.randint(2, 41),
     }
     if rng.random() < 0.5:
@@ -59,16 +62,19 @@ def schema_lines(c):
     if "band" in c:
         lines[13] = "[Band]"
         lines[14] = "%r;%r;%d;2" % (c["band"][0], c["band"][1], c["points"])
-    for p, (kind, value, z0) in enumerate(c["elements"], start=1):
+    for p, (kind, value, z0, q) in enumerate(c["elements"], start=1):
         lines[8 * p + 7] = "[Element %d]" % p
         lines[8 * p + 8], lines[8 * p + 9] = str(kind), "x"
         lines[8 * p + 10], lines[8 * p + 11] = repr(value), repr(z0)
+        if q:
+            lines[8 * p + 12] = repr(q)
     lines[39] = "[Einde File]"
     return "".join(line + "\r\n" for line in lines)
 
 
-def run(vorlek, path, *options):
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+def run(vorlek, path, config, *options):
+    # Settings of their own: the user's language or losses never count here.
+    env = dict(os.environ, LC_ALL="C.UTF-8", XDG_CONFIG_HOME=config)
     env.pop("DISPLAY", None)
     done = subprocess.run([vorlek, "--sweep", path] + list(options), capture_output=True, text=True, env=env)
     if done.returncode != 0 or done.stderr:
@@ -94,7 +100,8 @@ def compare_csv(c, text):
     assert close(values[0, 0], start, 1e-11) and close(values[-1, 0], stop, 1e-11), (values[0, 0], values[-1, 0])
     hz = values[:, 0] * 1e6
     fo = c["fo"] or c["analysis"]
-    z = np.array([as_shown(v) for v in skrf_input_impedance(dict(c, fo=fo), hz)])
+    elements = c["elements"] if c["losses"] else [e[:3] for e in c["elements"]]
+    z = np.array([as_shown(v) for v in skrf_input_impedance(dict(c, fo=fo, elements=elements), hz)])
     zn = c["znorm"]
     gamma = (z - zn) / (z + zn)
     # scikit-rf's own SWR and return loss, of the network renormalised to Z n.
@@ -106,7 +113,11 @@ def compare_csv(c, text):
         f, r, x, g_re, g_im, swr, rl = row
         s11 = network.s[i, 0, 0]
         checks = [
-            ("Z", close(complex(r, x), z[i], 1e-9, 1e-9)),
+            # scikit-rf computes with scattering parameters: where the reflection
+            # is large its Z keeps only the digits of Gamma, so a Z that agrees
+            # in Gamma agrees.
+            ("Z", close(complex(r, x), z[i], 1e-9, 1e-9) or close((complex(r, x) - zn) / (complex(r, x) + zn),
+                                                               gamma[i], 1e-9, 1e-11)),
             ("Gamma", close(complex(g_re, g_im), gamma[i], 1e-9, 1e-11) and close(complex(g_re, g_im), s11, 1e-9, 1e-11)),
             ("SWR", close(swr, network.s_vswr[i, 0, 0], 1e-8) if abs(s11) < 0.999999 else swr > 1e5),
             ("return loss", close(rl, -network.s_db[i, 0, 0], 1e-8, 1e-9) if abs(s11) > 1e-12 else rl > 200),
@@ -141,10 +152,14 @@ def main():
             path = os.path.join(folder, "case%d.EPN" % n)
             with open(path, "w", newline="") as f:
                 f.write(schema_lines(c))
+            config = os.path.join(folder, "config%d" % n)
+            os.makedirs(os.path.join(config, "Vorlek"))
+            with open(os.path.join(config, "Vorlek", "Vorlek.conf"), "w") as f:
+                f.write("[Beeld]\nVerliezen=%s\n" % ("true" if c["losses"] else "false"))
             options = [] if "band" in c else ["--points", str(c["points"])]
-            values, wrong = compare_csv(c, run(vorlek, path, *options))
+            values, wrong = compare_csv(c, run(vorlek, path, config, *options))
             touchstone = os.path.join(folder, "case%d.s1p" % n)
-            run(vorlek, path, "--format", "s1p", "--output", touchstone, *options)
+            run(vorlek, path, config, "--format", "s1p", "--output", touchstone, *options)
             wrong += compare_touchstone(c, touchstone, values)
             for w in wrong[:3]:
                 print("case %d: %s; case %r" % (n, w, c))

@@ -2,7 +2,7 @@
 # The headless sweep as outside tools call it: the built vorlek with --sweep,
 # without any display, checked on its exit status, standard output, standard
 # error and the file it writes.
-#   sweep_test.sh <vorlek> csv | s1p | defaults | measured | errors | locale
+#   sweep_test.sh <vorlek> csv | s1p | defaults | measured | errors | locale | settings
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
@@ -147,6 +147,27 @@ case "$2" in
     expect "exit status" "$?" 0
     expect "stderr" "$(cat "$WORK_DIR/err")" ""
     expect "first row" "$(sed -n 2p "$WORK_DIR/out" | cut -d, -f1-3)" "7.1,50,22.3053078405"
+    ;;
+  settings)
+    # The sweep follows what the window left in the settings: the losses and
+    # the language. The inductor with Q 10 (line 21) has wL/10 in series.
+    awk 'NR == 21 { printf "10\r\n"; next } { print }' l.EPN >q.EPN
+    run_headless --sweep q.EPN --from 100 --to 100 --points 1
+    expect "lossless while Verliezen is off" "$(sed -n 2p <<<"$OUT" | cut -d, -f1-3)" "100,50,31.4159265359"
+    mkdir -p "$XDG_CONFIG_HOME/Vorlek"
+    printf '%s\n' "[Beeld]" "Verliezen=true" "[Taal]" "Interface=en" >"$XDG_CONFIG_HOME/Vorlek/Vorlek.conf"
+    run_headless --sweep q.EPN --from 100 --to 100 --points 1
+    expect "exit status" "$RC" 0
+    expect "lossy while Verliezen is on" "$(sed -n 2p <<<"$OUT" | cut -d, -f1-3)" "100,53.1415926536,31.4159265359"
+    run_headless --sweep nope.EPN
+    expect "message in English" "$ERR" "vorlek: the schema cannot be opened: Cannot open file $(pwd -P)/nope.EPN"
+    printf '%s\n' "# MHZ S RI R 50" "80 0 0" "120 0 0" >meting.s1p
+    schema s.EPN 100 10 0 50 1 0 "" "" "[Meting]" "meting.s1p"
+    run_headless --sweep s.EPN --from 60 --to 120 --points 7
+    expect "a warning that says so itself, in English" "$ERR" \
+      "vorlek: Warning: 2 of the 7 frequencies left out, outside the measured range of 80 to 120 MHz"
+    run_headless --help
+    grep -q -- "--sweep FILE.EPN" <<<"$OUT" || fail "--help in English lacks the sweep: $OUT"
     ;;
   *) fail "unknown case $2" ;;
 esac
