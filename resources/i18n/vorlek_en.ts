@@ -1255,5 +1255,21 @@ Release the measurement and take the clicked impedance as the load?</translation
         <source>ontwerp niet bewaard</source>
         <translation>design not saved</translation>
     </message>
+    <message>
+        <source>%1 MHz: %2</source>
+        <translation>%1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>Verlies in de onderdelen (dB)</source>
+        <translation>Loss in the parts (dB)</translation>
+    </message>
+    <message>
+        <source>&amp;Verlies tonen</source>
+        <translation>Show &amp;loss</translation>
+    </message>
+    <message>
+        <source>De grafiek toont het verlies in de onderdelen in dB</source>
+        <translation>The plot shows the loss in the parts in dB</translation>
+    </message>
 </context>
 </TS>

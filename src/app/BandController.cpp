@@ -24,6 +24,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text
 std::string CoreTr(const char* text) { return Tr(text).toLatin1().toStdString(); }
 
 const QString kQKey = QStringLiteral("Beeld/QWaarde");
+const QString kLossCurveKey = QStringLiteral("Band/VerliesTonen");
 constexpr double kDefaultQ = 2;
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Beeld/") + item->objectName(); }
@@ -47,6 +48,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
   setObjectName(QStringLiteral("BandController"));
   const double q = ReadSetting(kQKey, kDefaultQ).toDouble();
   q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
+  lossCurve_ = ReadSetting(kLossCurveKey, false).toBool();
   CreateActions(beeld);
   form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
   form_.presenter().AddOptionsListener([this] { UpdateWindow(); });
@@ -124,6 +126,13 @@ void BandController::UpdateWindow() {
     view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d, losses), view.swrLimit);
     view.best = BestSample(view.samples);
   }
+  view.lossesShown = losses;
+  view.lossCurve = lossCurve_;
+  // The loss figures cost a second pass over the band: only while shown.
+  if (view.computable && (view.lossesShown || view.lossCurve)) {
+    view.losses = design::LossesOverBand(d, view.band, losses);
+    view.analysisLoss = design::AnalysisLoss(d, losses);
+  }
   window_->Show(view);
 }
 
@@ -151,6 +160,11 @@ void BandController::OpenWindow() {
     window_->onBandEdited = [this] { BandEdited(); };
     window_->onDefaultBand = [this] { DefaultBand(); };
     window_->onExport = [this] { Export(); };
+    window_->onLossCurve = [this](bool on) {
+      lossCurve_ = on;
+      WriteSetting(kLossCurveKey, on);
+      UpdateWindow();
+    };
   }
   window_->show();
   window_->raise();

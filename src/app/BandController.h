@@ -51,6 +51,7 @@ class BandController : public QObject {
   QPointer<BandWindow> window_;
   std::optional<design::BandTexts> viewTexts_;
   double q_;
+  bool lossCurve_ = false;  // "Verlies tonen", kept under Band/
 };
 
 // The band view of the main window, made by CreateBandMenuItems.

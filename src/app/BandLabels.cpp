@@ -6,6 +6,7 @@
 
 #include "design/Decimals.h"
 #include "platform/Format.h"
+#include "presenter/LossReadout.h"
 
 namespace {
 
@@ -69,6 +70,11 @@ QString BestPointText(const std::optional<BandSample>& best, double bandWidthMHz
   if (!best) return Tr(QT_TRANSLATE_NOOP("Vorlek", "Beste punt: -"));
   return Tr(QT_TRANSLATE_NOOP("Vorlek", "Beste punt: %1 MHz, SWR %2"))
       .arg(Fixed(best->freqMHz, DecimalsForWidth(bandWidthMHz / 100)), SwrLabel(best->swr));
+}
+
+QString LossText(double freqMHz, const std::optional<PowerLoss>& loss, double bandWidthMHz) {
+  return Tr(QT_TRANSLATE_NOOP("Vorlek", "%1 MHz: %2"))
+      .arg(Fixed(freqMHz, DecimalsForWidth(bandWidthMHz / 100)), Core(LossHint(loss)));
 }
 
 QString ReadoutText(const BandSample& s, double bandWidthMHz) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rf/Bandwidth.h"
+#include "rf/LossFigures.h"
 
 // The texts of the band window's labels, numbers with the program's decimal
 // separator.
@@ -18,6 +19,11 @@ QString BestPointText(const std::optional<BandSample>& best, double bandWidthMHz
 
 // What the plot shows under the mouse: frequency, SWR, return loss and Z_in.
 QString ReadoutText(const BandSample& sample, double bandWidthMHz);
+
+// The loss at a frequency as the Z_in readouts' hint tells it, after the
+// frequency: "100.00 MHz: Verlies in de onderdelen 0.83 dB, door
+// fout-aanpassing 0.02 dB".
+QString LossText(double freqMHz, const std::optional<PowerLoss>& loss, double bandWidthMHz);
 
 // The SWR as the labels show it: three digits, "oneindig" when infinite.
 QString SwrLabel(double swr);

@@ -24,6 +24,7 @@ constexpr double kReturnLossClip = 60;
 const QColor kSwrColor(0, 0, 200);
 const QColor kReturnLossColor(200, 0, 0);
 const QColor kMarkerColor(0, 128, 0);
+const QColor kLossColor(140, 0, 160);
 const QColor kZoneColor(0, 200, 0, 40);
 
 QPen PenOf(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
@@ -124,6 +125,7 @@ void BandPlot::RetranslateUi() {
   swr_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR")));
   returnLoss_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "Retourverlies (dB)")));
   marker_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "Analysefrequentie")));
+  loss_->setName(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verlies in de onderdelen (dB)")));
   frequencyAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Frequentie (MHz)")));
   swrAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR")));
   returnLossAxis_->setTitleText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Retourverlies (dB)")));
@@ -145,6 +147,8 @@ void BandPlot::CreateSeries() {
   swr_ = AddLine(c, PenOf(kSwrColor, 1));
   returnLoss_ = AddLine(c, PenOf(kReturnLossColor, 1));
   marker_ = AddLine(c, PenOf(kMarkerColor, 1, Qt::DashLine));
+  loss_ = AddLine(c, PenOf(kLossColor, 1));
+  loss_->setVisible(false);
 }
 
 void BandPlot::CreateAxes() {
@@ -159,8 +163,10 @@ void BandPlot::CreateAxes() {
     s->attachAxis(frequencyAxis_);
     s->attachAxis(swrAxis_);
   }
-  returnLoss_->attachAxis(frequencyAxis_);
-  returnLoss_->attachAxis(returnLossAxis_);
+  for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{returnLoss_, loss_}) {
+    s->attachAxis(frequencyAxis_);
+    s->attachAxis(returnLossAxis_);
+  }
   SetRange(swrAxis_, 1, 3);
   SetRange(returnLossAxis_, 0, 10);
 }
@@ -199,6 +205,20 @@ void BandPlot::Show(const std::vector<BandSample>& samples, const Band& band, do
     Replace(marker_, {QPointF(analysisMHz, 1), QPointF(analysisMHz, swrTop)});
   else
     Replace(marker_, {});
+}
+
+void BandPlot::ShowLoss(const std::vector<design::BandLoss>& losses, bool visible) {
+  if (visible) {
+    const double top = returnLossAxis_->max();
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(losses.size()));
+    for (const design::BandLoss& l : losses) points.append(QPointF(l.freqMHz, std::min(l.loss.partsDb, top)));
+    Replace(loss_, Simplified(points, PixelsPerUnit(this, frequencyAxis_->max() - frequencyAxis_->min(), top),
+                              kTolerancePixels));
+  } else if (loss_->count() > 0) {
+    loss_->clear();
+  }
+  if (loss_->isVisible() != visible) loss_->setVisible(visible);
 }
 
 const BandSample* BandPlot::Nearest(double freqMHz) const {

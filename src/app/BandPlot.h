@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "design/BandSweep.h"
 #include "rf/Bandwidth.h"
 
 class QAreaSeries;
@@ -23,6 +24,9 @@ class BandPlot : public QChartView {
   // empty plot).
   void Show(const std::vector<BandSample>& samples, const Band& band, double analysisMHz, double swrLimit);
   const std::vector<BandSample>& Samples() const { return samples_; }
+  // The curve of the loss in the parts in dB, on the right axis with the
+  // return loss; hidden while it is not asked for.
+  void ShowLoss(const std::vector<design::BandLoss>& losses, bool visible);
 
   // Called with the sample nearest to the mouse as it moves over the plot.
   std::function<void(const BandSample&)> onHover;
@@ -30,6 +34,7 @@ class BandPlot : public QChartView {
   QLineSeries* SwrSeries() const { return swr_; }
   QLineSeries* ReturnLossSeries() const { return returnLoss_; }
   QLineSeries* MarkerSeries() const { return marker_; }
+  QLineSeries* LossSeries() const { return loss_; }
   QAreaSeries* LimitZone() const { return zone_; }
   QValueAxis* FrequencyAxis() const { return frequencyAxis_; }
   QValueAxis* SwrAxis() const { return swrAxis_; }
@@ -52,6 +57,7 @@ class BandPlot : public QChartView {
   QLineSeries* swr_ = nullptr;
   QLineSeries* returnLoss_ = nullptr;
   QLineSeries* marker_ = nullptr;
+  QLineSeries* loss_ = nullptr;
   QLineSeries* zoneTop_ = nullptr;
   QLineSeries* zoneBottom_ = nullptr;
   QAreaSeries* zone_ = nullptr;

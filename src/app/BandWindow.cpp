@@ -1,5 +1,6 @@
 #include "app/BandWindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -83,10 +84,14 @@ void BandWindow::CreateFields() {
   BandExport = new QPushButton(this);
   BandExport->setObjectName(QStringLiteral("BandExport"));
   for (QPushButton* b : {BandDefault, BandExport}) b->setAutoDefault(false);
+  BandLossCurve = new QCheckBox(this);
+  BandLossCurve->setObjectName(QStringLiteral("BandLossCurve"));
   Plot = new BandPlot(this);
   BandwidthLabel = AddLabel(this, "BandwidthLabel");
   BandBestLabel = AddLabel(this, "BandBestLabel");
   BandReadout = AddLabel(this, "BandReadout");
+  BandLossLabel = AddLabel(this, "BandLossLabel");
+  BandLossReadout = AddLabel(this, "BandLossReadout");
 
   auto* fields = new QHBoxLayout;
   for (QWidget* buddy : std::initializer_list<QWidget*>{BandStart, BandStop, BandPoints, SwrLimit}) {
@@ -97,6 +102,7 @@ void BandWindow::CreateFields() {
     captions_.push_back(caption);
   }
   fields->addWidget(BandDefault);
+  fields->addWidget(BandLossCurve);
   fields->addStretch();
   fields->addWidget(BandExport);
   auto* layout = new QVBoxLayout(this);
@@ -105,6 +111,8 @@ void BandWindow::CreateFields() {
   layout->addWidget(BandwidthLabel);
   layout->addWidget(BandBestLabel);
   layout->addWidget(BandReadout);
+  layout->addWidget(BandLossLabel);
+  layout->addWidget(BandLossReadout);
 }
 
 // The fields outlive this part of the window: QWidget deletes them, and a
@@ -120,6 +128,9 @@ void BandWindow::RetranslateUi() {
   BandDefault->setToolTip(Tr(
       QT_TRANSLATE_NOOP("Vorlek", "De band van 50 % tot 150 % van de analysefrequentie, 201 punten, SWR 2")));
   BandExport->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Exporteren…")));
+  BandLossCurve->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Verlies tonen")));
+  BandLossCurve->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("Vorlek", "De grafiek toont het verlies in de onderdelen in dB")));
   const QString captions[] = {
       Tr(QT_TRANSLATE_NOOP("Vorlek", "&Start (MHz):")), Tr(QT_TRANSLATE_NOOP("Vorlek", "S&top (MHz):")),
       Tr(QT_TRANSLATE_NOOP("Vorlek", "&Punten:")), Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-&grens:"))};
@@ -132,7 +143,7 @@ void BandWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateUi();
     ShowLabels();
-    if (hovered_) SetText(BandReadout, ReadoutText(*hovered_, bandWidthMHz_));
+    ShowHovered();
   }
   QWidget::changeEvent(event);
 }
@@ -141,10 +152,31 @@ void BandWindow::ShowLabels() {
   if (!labels_.computable) {
     SetText(BandwidthLabel, Tr(kCannotCompute.c_str()));
     SetText(BandBestLabel, QString());
+    SetText(BandLossLabel, QString());
     return;
   }
   SetText(BandwidthLabel, BandwidthText(labels_.bandwidth, labels_.swrLimit, labels_.analysisMHz));
   SetText(BandBestLabel, BestPointText(labels_.best, bandWidthMHz_));
+  SetText(BandLossLabel, labels_.lossesShown
+                             ? LossText(labels_.analysisMHz, labels_.analysisLoss, bandWidthMHz_)
+                             : QString());
+}
+
+// The sample under the mouse, with its loss while the losses are shown.
+void BandWindow::ShowHovered() {
+  if (!hovered_) return;
+  SetText(BandReadout, ReadoutText(*hovered_, bandWidthMHz_));
+  SetText(BandLossReadout, labels_.lossesShown
+                               ? LossText(hovered_->freqMHz, LossAt(hovered_->freqMHz), bandWidthMHz_)
+                               : QString());
+}
+
+// The samples and the losses are taken at the same frequencies of the band.
+std::optional<PowerLoss> BandWindow::LossAt(double freqMHz) const {
+  const auto at = std::lower_bound(losses_.begin(), losses_.end(), freqMHz,
+                                   [](const design::BandLoss& l, double f) { return l.freqMHz < f; });
+  if (at == losses_.end() || at->freqMHz != freqMHz) return std::nullopt;
+  return at->loss;
 }
 
 void BandWindow::ConnectFields() {
@@ -159,8 +191,11 @@ void BandWindow::ConnectFields() {
   });
   Plot->onHover = [this](const BandSample& s) {
     hovered_ = s;
-    SetText(BandReadout, ReadoutText(s, bandWidthMHz_));
+    ShowHovered();
   };
+  connect(BandLossCurve, &QCheckBox::toggled, this, [this](bool on) {
+    if (onLossCurve) onLossCurve(on);
+  });
 }
 
 // Only a change counts: leaving a field as it was, or the focus moving to the
@@ -197,10 +232,19 @@ void BandWindow::Show(const BandView& view) {
   shown_.points = std::to_string(view.band.points);
   SetFieldTexts(view.texts);
   bandWidthMHz_ = view.band.stopMHz - view.band.startMHz;
-  labels_ = {view.computable, view.bandwidth, view.swrLimit, view.analysisMHz, view.best};
+  labels_ = {view.computable,  view.bandwidth, view.swrLimit,
+             view.analysisMHz, view.best,      view.lossesShown && view.computable,
+             view.analysisLoss};
+  if (BandLossCurve->isChecked() != view.lossCurve) {
+    const QSignalBlocker quiet(BandLossCurve);
+    BandLossCurve->setChecked(view.lossCurve);
+  }
+  losses_ = view.computable ? view.losses : std::vector<design::BandLoss>{};
   Plot->Show(view.computable ? view.samples : std::vector<BandSample>{}, view.band, view.analysisMHz,
              view.swrLimit);
+  Plot->ShowLoss(view.lossCurve ? losses_ : std::vector<design::BandLoss>{}, view.lossCurve);
   ShowLabels();
+  if (hovered_ && !labels_.lossesShown) SetText(BandLossReadout, QString());
 }
 
 void BandWindow::hideEvent(QHideEvent* event) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "design/BandSetting.h"
+#include "design/BandSweep.h"
 #include "rf/Bandwidth.h"
 
 class BandPlot;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +28,14 @@ struct BandView {
   std::vector<BandSample> samples;
   Bandwidth bandwidth;
   std::optional<BandSample> best;
+  // "Verliezen" is on: the loss is told at the analysis frequency and under
+  // the mouse.
+  bool lossesShown = false;
+  // "Verlies tonen" is on: the plot has the curve of the loss in the parts.
+  bool lossCurve = false;
+  // Over the band, while either of them is on.
+  std::vector<design::BandLoss> losses;
+  std::optional<PowerLoss> analysisLoss;
 };
 
 // The window "Frequentieverloop": the band (start and stop in MHz, the number
@@ -49,6 +59,7 @@ class BandWindow : public QWidget {
   std::function<void()> onBandEdited;
   std::function<void()> onDefaultBand;
   std::function<void()> onExport;
+  std::function<void(bool on)> onLossCurve;
 
   QLineEdit* BandStart = nullptr;
   QLineEdit* BandStop = nullptr;
@@ -56,10 +67,13 @@ class BandWindow : public QWidget {
   QLineEdit* SwrLimit = nullptr;
   QPushButton* BandDefault = nullptr;
   QPushButton* BandExport = nullptr;
+  QCheckBox* BandLossCurve = nullptr;
   BandPlot* Plot = nullptr;
   QLabel* BandwidthLabel = nullptr;
   QLabel* BandBestLabel = nullptr;
   QLabel* BandReadout = nullptr;
+  QLabel* BandLossLabel = nullptr;
+  QLabel* BandLossReadout = nullptr;
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -73,11 +87,15 @@ class BandWindow : public QWidget {
     double swrLimit = design::kDefaultSwrLimit;
     double analysisMHz = 0;
     std::optional<BandSample> best;
+    bool lossesShown = false;
+    std::optional<PowerLoss> analysisLoss;
   };
 
   void CreateFields();
   void RetranslateUi();
   void ShowLabels();
+  void ShowHovered();
+  std::optional<PowerLoss> LossAt(double freqMHz) const;
   void ConnectFields();
   void FieldLeft();
   void SetFieldTexts(const design::BandTexts& texts);
@@ -85,6 +103,7 @@ class BandWindow : public QWidget {
   design::BandTexts shown_;
   Labels labels_;
   std::optional<BandSample> hovered_;
+  std::vector<design::BandLoss> losses_;
   std::vector<QLabel*> captions_;
   double bandWidthMHz_ = 0;
   bool reporting_ = false;

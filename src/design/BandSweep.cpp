@@ -53,6 +53,21 @@ std::optional<double> BandwidthMHzAtItsLimit(const Design& d, bool losses) {
   return found.WidthMHz();
 }
 
+std::vector<BandLoss> LossesOverBand(const Design& d, const Band& band, bool losses) {
+  const auto figures = LossOverBand(LadderInEffect(d, losses), LoadOf(d), band, d.foOmega, d.znorm);
+  std::vector<BandLoss> found;
+  found.reserve(figures.size());
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    if (figures[i]) found.push_back({band.FrequencyMHz(static_cast<int>(i)), *figures[i]});
+  return found;
+}
+
+std::optional<PowerLoss> AnalysisLoss(const Design& d, bool losses) {
+  const std::vector<BandLoss> at = LossesOverBand(d, Band{d.freqMHz, d.freqMHz, 1}, losses);
+  if (at.empty()) return std::nullopt;
+  return at.front().loss;
+}
+
 Band BandOrDefault(const Design& d) {
   if (d.band) return d.band->band;
   return Band{0.5 * d.freqMHz, 1.5 * d.freqMHz, kDefaultBandPoints};

@@ -4,6 +4,7 @@
 
 #include "design/Design.h"
 #include "rf/Bandwidth.h"
+#include "rf/LossFigures.h"
 #include "rf/Sweep.h"
 
 // A design over a band: what the band window, the locus on the chart, the
@@ -38,6 +39,18 @@ Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit, bool l
 // the band's edge counts as far as the band goes. None where the bandwidth
 // is not found.
 std::optional<double> BandwidthMHzAtItsLimit(const Design& d, bool losses);
+
+// Where the power goes over the band: at each of its frequencies where the
+// figures have a meaning (rf/LossFigures.h), the loss in the parts and the
+// mismatch loss of the design as it is swept (with `losses` as above).
+struct BandLoss {
+  double freqMHz = 0;
+  PowerLoss loss;
+};
+std::vector<BandLoss> LossesOverBand(const Design& d, const Band& band, bool losses);
+
+// The same at the analysis frequency; none where it has no meaning.
+std::optional<PowerLoss> AnalysisLoss(const Design& d, bool losses);
 
 // The band the design holds, or else 50 % to 150 % of its analysis
 // frequency with 201 points.
