@@ -26,7 +26,8 @@ const std::string& EndToEndUnavailableReason() { return Reason(); }
 void SetEndToEndUnavailable(const std::string& reason) { Reason() = reason.empty() ? "no screen" : reason; }
 
 int main(int argc, char** argv) {
-  // Settings and recovery files of the windows measured go to a folder of this run.
+  // Settings and recovery files of the windows measured (the band window keeps
+  // its place there) go to a folder of this run.
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   setenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")).constData(), 1);

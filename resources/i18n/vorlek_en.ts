@@ -32,19 +32,81 @@
         <translation>the file name is empty</translation>
     </message>
     <message>
+        <source>vorlek: %1
+Meer hulp: vorlek --help
+</source>
+        <translation>vorlek: %1
+More help: vorlek --help
+</translation>
+    </message>
+    <message>
+        <source>de optie &apos;%1&apos; verwacht een frequentie in MHz van 0 of meer, met een punt, niet &apos;%2&apos;</source>
+        <translation>the option &apos;%1&apos; needs a frequency in MHz of 0 or more, with a point, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>de optie &apos;--points&apos; verwacht een geheel getal van 1 tot en met 1000000, niet &apos;%1&apos;</source>
+        <translation>the option &apos;--points&apos; needs a whole number from 1 to 1000000, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>de optie &apos;--format&apos; kent csv en s1p, niet &apos;%1&apos;</source>
+        <translation>the option &apos;--format&apos; takes csv and s1p, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>de optie &apos;--output&apos; verwacht een bestandsnaam</source>
+        <translation>the option &apos;--output&apos; needs a file name</translation>
+    </message>
+    <message>
+        <source>      --from MHZ   laagste frequentie (standaard: de band uit het schema,
+                   anders 50 % van de analysefrequentie)</source>
+        <translation>      --from MHZ   lowest frequency (default: the band of the schema,
+                   else 50 % of the analysis frequency)</translation>
+    </message>
+    <message>
+        <source>      --to MHZ     hoogste frequentie (standaard: de band, anders 150 %)</source>
+        <translation>      --to MHZ     highest frequency (default: the band, else 150 %)</translation>
+    </message>
+    <message>
+        <source>      --points N   aantal frequenties (standaard: de band, anders 201)</source>
+        <translation>      --points N   number of frequencies (default: the band, else 201)</translation>
+    </message>
+    <message>
+        <source>      --format csv|s1p
+                   CSV (standaard) of Touchstone 1.1</source>
+        <translation>      --format csv|s1p
+                   CSV (default) or Touchstone 1.1</translation>
+    </message>
+    <message>
+        <source>      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer</source>
+        <translation>      --output PATH write to that file instead of standard output</translation>
+    </message>
+    <message>
+        <source>de optie &apos;%1&apos; hoort bij --sweep</source>
+        <translation>the option &apos;%1&apos; belongs to --sweep</translation>
+    </message>
+    <message>
+        <source>bij --sweep hoort geen tweede schema</source>
+        <translation>--sweep takes no second schema</translation>
+    </message>
+    <message>
         <source>Gebruik: vorlek [OPTIE]... [BESTAND.EPN]
+   of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]
+               [--format csv|s1p] [--output PAD]
 Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.
 
 Met een BESTAND opent Vorlek dat schema bij het starten, zoals &quot;Openen&quot;
-in het menu &quot;Bestand&quot; het zou doen.
+in het menu &quot;Bestand&quot; het zou doen. Met --sweep opent Vorlek geen venster:
+het schrijft Z in over een band, met getallen met een punt in elke taal.
 
 Opties:
 </source>
         <translation>Usage: vorlek [OPTION]... [FILE.EPN]
+   or:  vorlek --sweep FILE.EPN [--from MHZ] [--to MHZ] [--points N]
+               [--format csv|s1p] [--output PATH]
 Design impedance-matching networks for radio frequencies on a Smith chart.
 
 With a FILE, Vorlek opens that schema at start-up, as &quot;Open&quot;
-in the &quot;File&quot; menu would.
+in the &quot;File&quot; menu would. With --sweep Vorlek opens no window:
+it writes Z in over a band, with numbers with a point in every language.
 
 Options:
 </translation>
@@ -53,21 +115,31 @@ Options:
         <source>      --           wat volgt is een bestandsnaam, ook als die met - begint
 
 Ook de standaardopties van Qt werken, zoals -platform en -style.
-Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.
+Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel
+of een schema dat niet geopend kan worden.
 </source>
         <translation>      --           what follows is a file name, even if it begins with -
 
 Qt&apos;s standard options work too, such as -platform and -style.
-Exit status: 0 if all went well, 2 for a wrong command line.
+Exit status: 0 if all went well, 2 for a wrong command line
+or a schema that cannot be opened.
 </translation>
     </message>
     <message>
         <source>vorlek: %1
-Meer hulp: vorlek --help
 </source>
         <translation>vorlek: %1
-More help: vorlek --help
 </translation>
+    </message>
+    <message>
+        <source>      --sweep BESTAND.EPN
+                   het frequentieverloop van dat schema schrijven, zonder venster:
+                   Z in, reflectie, SWR en retourverlies over de band,
+                   met de verliezen als &quot;Verliezen&quot; in het menu &quot;Beeld&quot; aan staat</source>
+        <translation>      --sweep FILE.EPN
+                   write the frequency response of that schema, without a window:
+                   Z in, reflection, SWR and return loss over the band,
+                   with the losses when &quot;Losses&quot; is on in the menu &quot;View&quot;</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1070,206 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>vorig ontwerp herstellen</source>
         <translation>restoring the previous design</translation>
+    </message>
+    <message>
+        <source>&amp;Frequentieverloop…</source>
+        <translation>&amp;Frequency response…</translation>
+    </message>
+    <message>
+        <source>Verloop op de kaart</source>
+        <translation>Locus on the chart</translation>
+    </message>
+    <message>
+        <source>SWR-cirkel</source>
+        <translation>SWR circle</translation>
+    </message>
+    <message>
+        <source>Q-bogen</source>
+        <translation>Q arcs</translation>
+    </message>
+    <message>
+        <source>Q van de bogen…</source>
+        <translation>Q of the arcs…</translation>
+    </message>
+    <message>
+        <source>Admittantieraster</source>
+        <translation>Admittance grid</translation>
+    </message>
+    <message>
+        <source>Q van de bogen</source>
+        <translation>Q of the arcs</translation>
+    </message>
+    <message>
+        <source>Geef de belaste Q van de bogen</source>
+        <translation>Enter the loaded Q of the arcs</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn</source>
+        <translation>This is not a valid value for the Q; it must be greater than 0</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)</source>
+        <translation>Touchstone (*.s1p)</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SWR ≤ %1: </source>
+        <translation>SWR ≤ %1: </translation>
+    </message>
+    <message>
+        <source>niet bij de analysefrequentie</source>
+        <translation>not at the analysis frequency</translation>
+    </message>
+    <message>
+        <source>de analysefrequentie ligt buiten de band</source>
+        <translation>the analysis frequency lies outside the band</translation>
+    </message>
+    <message>
+        <source>niet te berekenen bij de analysefrequentie</source>
+        <translation>cannot be calculated at the analysis frequency</translation>
+    </message>
+    <message>
+        <source>%1 – %2 MHz (%3%4 MHz, %5%6 %)</source>
+        <translation>%1 – %2 MHz (%3%4 MHz, %5%6 %)</translation>
+    </message>
+    <message>
+        <source>Beste punt: -</source>
+        <translation>Best point: -</translation>
+    </message>
+    <message>
+        <source>Beste punt: %1 MHz, SWR %2</source>
+        <translation>Best point: %1 MHz, SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz   SWR %2   retourverlies %3 dB   Z in %4</source>
+        <translation>%1 MHz   SWR %2   return loss %3 dB   Z in %4</translation>
+    </message>
+    <message>
+        <source>binnen de SWR-grens</source>
+        <translation>within the SWR limit</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Retourverlies (dB)</source>
+        <translation>Return loss (dB)</translation>
+    </message>
+    <message>
+        <source>Analysefrequentie</source>
+        <translation>Analysis frequency</translation>
+    </message>
+    <message>
+        <source>Frequentie (MHz)</source>
+        <translation>Frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>Frequentieverloop</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Standaard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>De band van 50 % tot 150 % van de analysefrequentie, 201 punten, SWR 2</source>
+        <translation>The band from 50 % to 150 % of the analysis frequency, 201 points, SWR 2</translation>
+    </message>
+    <message>
+        <source>Exporteren…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>&amp;Start (MHz):</source>
+        <translation>&amp;Start (MHz):</translation>
+    </message>
+    <message>
+        <source>S&amp;top (MHz):</source>
+        <translation>S&amp;top (MHz):</translation>
+    </message>
+    <message>
+        <source>&amp;Punten:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>SWR-&amp;grens:</source>
+        <translation>SWR &amp;limit:</translation>
+    </message>
+    <message>
+        <source>waarschuwing: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>het schema kan niet geopend worden: %1</source>
+        <translation>the schema cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>de band loopt van %1 tot %2 MHz: --from moet lager zijn dan --to</source>
+        <translation>the band runs from %1 to %2 MHz: --from must be lower than --to</translation>
+    </message>
+    <message>
+        <source>bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten</source>
+        <translation>at %1 of the %2 frequencies Z in cannot be calculated; they are left out</translation>
+    </message>
+    <message>
+        <source>de standaarduitvoer kan niet geschreven worden</source>
+        <translation>standard output cannot be written</translation>
+    </message>
+    <message>
+        <source>Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop</source>
+        <translation>Z n of the schema must be greater than 0 ohm for a frequency response</translation>
+    </message>
+    <message>
+        <source>De startfrequentie moet lager zijn dan de stopfrequentie</source>
+        <translation>The start frequency must be lower than the stop frequency</translation>
+    </message>
+    <message>
+        <source>Het aantal punten moet een geheel getal van 11 tot en met 5001 zijn</source>
+        <translation>The number of points must be a whole number from 11 to 5001</translation>
+    </message>
+    <message>
+        <source>Dit is geen goede waarde voor de SWR-grens; die moet groter dan 1 zijn</source>
+        <translation>This is not a valid value for the SWR limit; it must be greater than 1</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>De band in regel 15 van het schema wordt genegeerd. %1</source>
+        <translation>The band on line 15 of the schema is ignored. %1</translation>
+    </message>
+    <message>
+        <source>Er horen vier waarden te staan, gescheiden door &apos;;&apos;</source>
+        <translation>There must be four values, separated by &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>ontwerp niet bewaard</source>
+        <translation>design not saved</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2</source>
+        <translation>%1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>Verlies in de onderdelen (dB)</source>
+        <translation>Loss in the parts (dB)</translation>
+    </message>
+    <message>
+        <source>&amp;Verlies tonen</source>
+        <translation>Show &amp;loss</translation>
+    </message>
+    <message>
+        <source>De grafiek toont het verlies in de onderdelen in dB</source>
+        <translation>The plot shows the loss in the parts in dB</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTranslator>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,8 +10,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/HeadlessSweep.h"
 #include "app/Language.h"
 #include "app/Version.h"
+#include "platform/FloatParse.h"
 #include "platform/Translation.h"
 
 namespace {
@@ -51,6 +54,66 @@ std::string AskVersion(CommandLine& line, const std::string&) {
 }
 std::string LeaveToQt(CommandLine&, const std::string&) { return {}; }
 
+// The options of the headless sweep; each one's value checked on its own.
+constexpr int kMaxSweepPoints = 1000000;
+
+std::string AskSweep(CommandLine& line, const std::string& value) {
+  if (value.empty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "de bestandsnaam is leeg"));
+  line.sweep = true;
+  line.request.file = value;
+  return {};
+}
+
+std::optional<double> Megahertz(const std::string& value) {
+  const auto mhz = ScanFloat(value, '.');
+  if (!mhz || !std::isfinite(*mhz) || *mhz < 0) return std::nullopt;
+  return mhz;
+}
+
+std::string NotMegahertz(const char* option, const std::string& value) {
+  return FillPlaces(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                         "de optie '%1' verwacht een frequentie in MHz van 0 of meer, "
+                                         "met een punt, niet '%2'")),
+                    {option, value});
+}
+
+std::string SetFrom(CommandLine& line, const std::string& value) {
+  line.request.fromMHz = Megahertz(value);
+  return line.request.fromMHz ? std::string() : NotMegahertz("--from", value);
+}
+std::string SetTo(CommandLine& line, const std::string& value) {
+  line.request.toMHz = Megahertz(value);
+  return line.request.toMHz ? std::string() : NotMegahertz("--to", value);
+}
+
+std::string SetPoints(CommandLine& line, const std::string& value) {
+  const auto points = ScanInt(value);
+  if (!points || *points < 1 || *points > kMaxSweepPoints)
+    return Tr(QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '%1'"),
+              value);
+  line.request.points = *points;
+  return {};
+}
+
+std::string SetFormat(CommandLine& line, const std::string& value) {
+  if (value == "csv")
+    line.request.format = SweepRequest::Format::kCsv;
+  else if (value == "s1p")
+    line.request.format = SweepRequest::Format::kTouchstone;
+  else
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--format' kent csv en s1p, niet '%1'"), value);
+  return {};
+}
+
+std::string SetOutput(CommandLine& line, const std::string& value) {
+  if (value.empty())
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '--output' verwacht een bestandsnaam"));
+  line.request.output = value;
+  return {};
+}
+
 // The program's own options, then those of Qt that take a value, then those
 // of Qt that take none; Qt accepts its options with one dash or two.
 constexpr Option kOptions[] = {
@@ -58,6 +121,30 @@ constexpr Option kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "  -h, --help       deze hulp tonen en stoppen")},
     {"--version", nullptr, false, AskVersion,
      QT_TRANSLATE_NOOP("CommandLine", "      --version    het versienummer tonen en stoppen")},
+    {"--sweep", nullptr, true, AskSweep,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "      --sweep BESTAND.EPN\n"
+         "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
+         "                   Z in, reflectie, SWR en retourverlies over de band,\n"
+         "                   met de verliezen als \"Verliezen\" in het menu \"Beeld\" aan staat")},
+    {"--from", nullptr, true, SetFrom,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --from MHZ   laagste frequentie (standaard: de band uit het schema,\n"
+                       "                   anders 50 % van de analysefrequentie)")},
+    {"--to", nullptr, true, SetTo,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --to MHZ     hoogste frequentie (standaard: de band, anders 150 %)")},
+    {"--points", nullptr, true, SetPoints,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --points N   aantal frequenties (standaard: de band, anders 201)")},
+    {"--format", nullptr, true, SetFormat,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --format csv|s1p\n"
+                       "                   CSV (standaard) of Touchstone 1.1")},
+    {"--output", nullptr, true, SetOutput,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer")},
     {"-platform", nullptr, true, LeaveToQt, nullptr},
     {"-platformpluginpath", nullptr, true, LeaveToQt, nullptr},
     {"-platformtheme", nullptr, true, LeaveToQt, nullptr},
@@ -80,6 +167,10 @@ constexpr Option kOptions[] = {
 };
 
 bool IsQtOption(const Option& option) { return option.apply == LeaveToQt; }
+bool IsSweepOption(const Option& option) {
+  return option.apply == SetFrom || option.apply == SetTo || option.apply == SetPoints ||
+         option.apply == SetFormat || option.apply == SetOutput;
+}
 
 bool Names(const Option& option, std::string_view name) {
   if (name == option.longName || (option.shortName != nullptr && name == option.shortName)) return true;
@@ -98,6 +189,28 @@ CommandLine Wrong(std::string message) {
   CommandLine line;
   line.action = CommandLine::Action::Error;
   line.error = std::move(message);
+  return line;
+}
+
+// The arguments ask for the headless sweep, whatever else is wrong with them.
+bool NamesSweep(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") return false;
+    if (argument == "--sweep" || argument.substr(0, 8) == "--sweep=") return true;
+  }
+  return false;
+}
+
+// A command line with --sweep or one of its options: the sweep, help or the
+// version, or what is wrong.
+CommandLine SweepLine(CommandLine line, int files) {
+  if (line.action != CommandLine::Action::Run) return line;
+  if (!line.sweep)
+    return Wrong(
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "de optie '%1' hoort bij --sweep"), line.sweepOptionSeen));
+  if (files > 0) return Wrong(Tr(QT_TRANSLATE_NOOP("CommandLine", "bij --sweep hoort geen tweede schema")));
+  line.action = CommandLine::Action::Sweep;
   return line;
 }
 
@@ -125,6 +238,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
     }
     value = argv[++i];
   }
+  if (IsSweepOption(*option) && line.sweepOptionSeen.empty()) line.sweepOptionSeen = option->longName;
   const std::string error = option->apply(line, value);
   if (!error.empty()) {
     line = Wrong(error);
@@ -133,9 +247,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, CommandLine& line) {
   return true;
 }
 
-}  // namespace
-
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
+CommandLine ParseArguments(int argc, const char* const* argv) {
   CommandLine line;
   std::string file;
   int files = 0;
@@ -150,6 +262,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       file = argument;
     }
   }
+  if (line.sweep || !line.sweepOptionSeen.empty()) return SweepLine(std::move(line), files);
   if (files > 1)
     return Wrong(
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -161,14 +274,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line = ParseArguments(argc, argv);
+  if (line.action == CommandLine::Action::Error) line.sweep = NamesSweep(argc, argv);
+  return line;
+}
+
 std::string UsageText() {
   std::string text =
       Tr(QT_TRANSLATE_NOOP("CommandLine",
                            "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
+                           "   of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]\n"
+                           "               [--format csv|s1p] [--output PAD]\n"
                            "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
                            "\n"
                            "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
-                           "in het menu \"Bestand\" het zou doen.\n"
+                           "in het menu \"Bestand\" het zou doen. Met --sweep opent Vorlek geen venster:\n"
+                           "het schrijft Z in over een band, met getallen met een punt in elke taal.\n"
                            "\n"
                            "Opties:\n"));
   for (const Option& option : kOptions)
@@ -177,7 +301,8 @@ std::string UsageText() {
                                "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
                                "\n"
                                "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
-                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel.\n"));
+                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel\n"
+                               "of een schema dat niet geopend kan worden.\n"));
   return text;
 }
 
@@ -191,10 +316,16 @@ int FinishWithoutWindow(const CommandLine& line) {
     case CommandLine::Action::Version:
       std::fputs(VersionText().c_str(), stdout);
       return 0;
+    case CommandLine::Action::Sweep:
+      return RunHeadlessSweep(line.request);
     case CommandLine::Action::Error:
-      std::fputs(
-          Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error).c_str(),
-          stderr);
+      // Tools that call the sweep read one line of error.
+      if (line.sweep)
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), line.error).c_str(), stderr);
+      else
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error)
+                       .c_str(),
+                   stderr);
       return kExitUsage;
     case CommandLine::Action::Run:
       break;

@@ -95,6 +95,25 @@ void InstallLanguage(Language language) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+namespace {
+
+// Asked without an application object, which QCoreApplication::translate needs.
+std::string TranslationWithoutApplication(const char* context, const char* source) {
+  const QTranslator* translator = Current().program.get();
+  const QString translated = translator ? translator->translate(context, source) : QString();
+  if (translated.isEmpty()) return Latin1FromUtf8(source);
+  return translated.toLatin1().toStdString();
+}
+
+}  // namespace
+
+void UseLanguageWithoutApplication(Language language) {
+  Installed& installed = Current();
+  installed.language = language;
+  installed.program = ProgramTranslator(language);
+  SetTranslator(&TranslationWithoutApplication);
+}
+
 Language InstalledLanguage() { return Current().language; }
 
 void ChooseLanguage(Language language) {

@@ -25,6 +25,11 @@ std::unique_ptr<QTranslator> ProgramTranslator(Language language);
 // once. Needs the application object.
 void InstallLanguage(Language language);
 
+// For a run without an application object (the sweep without a window): the
+// core's texts in the language from now on, through the program's own
+// translation.
+void UseLanguageWithoutApplication(Language language);
+
 // The language installed last; Dutch before any is.
 Language InstalledLanguage();
 

@@ -20,13 +20,16 @@ void ShowLosses(TForm1& form, bool on) {
 
 }  // namespace
 
+bool SavedLossesShown() {
+  return QSettings(QStringLiteral("Vorlek"), QStringLiteral("Vorlek")).value(kLossesKey, false).toBool();
+}
+
 void CreateLossMenuItems(TForm1& form, QMenu* beeld) {
   QAction* losses = beeld->addAction(QString());
   ShowTranslated(beeld, [losses] { losses->setText(QCoreApplication::translate("Vorlek", "&Verliezen")); });
   losses->setObjectName(QStringLiteral("Verliezen1"));
   losses->setCheckable(true);
-  const bool on =
-      QSettings(QStringLiteral("Vorlek"), QStringLiteral("Vorlek")).value(kLossesKey, false).toBool();
+  const bool on = SavedLossesShown();
   losses->setChecked(on);
   ShowLosses(form, on);
   QObject::connect(losses, &QAction::toggled, &form, [&form](bool checked) {

@@ -9,3 +9,7 @@ class TForm1;
 // evaluates it with its loss, and the Z_in readouts tell the loss as their
 // hint.
 void CreateLossMenuItems(TForm1& form, QMenu* beeld);
+
+// Whether "Verliezen" was left on, as the settings keep it. Needs no
+// application object, so that the sweep without a window follows it too.
+bool SavedLossesShown();

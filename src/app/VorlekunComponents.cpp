@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/BandController.h"
 #include "app/LanguageMenu.h"
 #include "app/DesktopParts.h"
 #include "app/LossMenu.h"
@@ -144,6 +145,7 @@ void TForm1::CreateMenu() {
   CreateMeasurementMenuItems(*this, Bestand1, N1);
 
   Beeld1 = menu("Beeld1");
+  CreateBandMenuItems(*this, Beeld1);
   CreateLossMenuItems(*this, Beeld1);
   Ontwerp1 = menu("Ontwerp1");
   CreateMatchMenuItems(*this, Ontwerp1);

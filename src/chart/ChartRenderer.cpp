@@ -30,6 +30,7 @@ bool ChartRenderer::RestoreGrid(Canvas& canvas) {
 
 ChartGeometry ChartRenderer::Show(Canvas& canvas, const ChartOverlay& overlay) {
   if (!RestoreGrid(canvas)) DrawGrid(canvas);
+  DrawChartItems(canvas, geometry_, overlay.items);
   if (overlay.measuredLocus != nullptr) DrawMeasuredLocus(canvas, geometry_, *overlay.measuredLocus);
   if (overlay.evaluation != nullptr) DrawEvaluation(canvas, geometry_, *overlay.evaluation);
   if (overlay.landing) DrawLandingMark(canvas, geometry_, *overlay.landing);

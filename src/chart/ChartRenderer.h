@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "chart/ChartItems.h"
 #include "chart/Mapping.h"
 #include "platform/Canvas.h"
 #include "rf/Evaluate.h"
 
 // What the chart shows over its grid. Each item has a drawing function of its
-// own (chart/Overlay.h); items that later features draw (a band locus, an SWR
-// circle, Q arcs) join here without touching the grid.
+// own (chart/Overlay.h, chart/ChartItems.h); none of them touches the grid.
 struct ChartOverlay {
   // The evaluation (and the measured locus) in braces; later items are set
   // one by one, so that adding one changes no caller.
@@ -22,6 +22,7 @@ struct ChartOverlay {
   const std::vector<GammaPoint>* measuredLocus = nullptr;
   // Where a click would take the selected node (chart/LandingMark.h).
   std::optional<GammaPoint> landing;
+  ChartItems items = {};  // the items of the menu "Beeld", under the loci; none unless chosen
 };
 
 // Draws the chart in two layers. The grid depends only on the canvas's size

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/BandSetting.h"
 #include "design/Measurement.h"
 #include "design/Rows.h"
 #include "platform/Real.h"
@@ -52,6 +53,9 @@ struct Design {
   // first). Save writes its own lines into it; the others keep what the file
   // had, so a later feature's lines survive an older program's Save.
   std::vector<std::string> fileLines = std::vector<std::string>(42);
+  // The band the user set in the band window; none until then (the window
+  // then shows a default band that the design does not hold).
+  std::optional<design::BandSetting> band;
 
   // The kind of position 1..3; the load, position 4, is always of its own kind.
   std::int16_t& Kind(int position) { return ladder.At(position).kind; }

@@ -30,6 +30,7 @@ enum class StepKind {
   kPlacement,
   kMatch,
   kMeasurement,
+  kBand,  // the band window's band and SWR limit
   kOpen,
   kNew,
   kRecovery

@@ -31,6 +31,8 @@ std::string StepLabel(StepKind kind, int position) {
       return Shown(VORLEK_TEXT("Vorlek", "automatische aanpassing"));
     case StepKind::kMeasurement:
       return Shown(VORLEK_TEXT("Vorlek", "meting"));
+    case StepKind::kBand:
+      return Shown(VORLEK_TEXT("Vorlek", "band"));
     case StepKind::kOpen:
       return Shown(VORLEK_TEXT("Vorlek", "openen"));
     case StepKind::kNew:

@@ -5,6 +5,7 @@
 #include "design/Quality.h"
 #include "design/Texts.h"
 #include "design/ValueEntry.h"
+#include "files/BandLines.h"
 #include "files/MeasurementFile.h"
 #include "platform/Format.h"
 #include "platform/RealMath.h"
@@ -70,6 +71,7 @@ Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
   WriteMeasurementLines(next.fileLines, d, d.fileName);
+  WriteBandLines(next.fileLines, d.band);
   return next;
 }
 
@@ -105,5 +107,6 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
     next.QualityText(p) = t.qualityTexts[p];
     keep(design::ParseQualityText(next, p));
   }
+  next.band = ReadBandLines(next.fileLines, edit.notices);
   return edit;
 }

@@ -135,8 +135,7 @@ SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band) {
     std::replace(notice.text.begin(), notice.text.end(), '\n', ' ');
     sweep.warnings.push_back(std::move(notice.text));
   }
-  if (std::string outside = design::OutsideRangeWarning(edit.design, band); !outside.empty())
-    sweep.warnings.push_back(std::move(outside));
+  sweep.leftOut = design::OutsideRangeWarning(edit.design, band);
   sweep.load = design::LoadOf(edit.design);
   return sweep;
 }

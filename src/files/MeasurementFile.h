@@ -51,11 +51,13 @@ Edit WithMeasurementOfSchema(Edit opened);
 
 // What a sweep without a window needs of a design opened from a schema file:
 // the load as a function of the frequency (the measurement of lines 11 and 12,
-// else the typed load) and the lines to write on standard error: why a
-// named measurement is not used, or that frequencies of the band lie outside
-// its range and are left out.
+// else the typed load) and what to tell on standard error, each in one line:
+// why a named measurement is not used, and the warning that frequencies of
+// the band lie outside its range and are left out (empty when none are), a
+// line that says itself that it warns.
 struct SweepLoad {
   LoadImpedance load;
   std::vector<std::string> warnings;
+  std::string leftOut;
 };
 SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band);

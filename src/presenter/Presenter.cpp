@@ -40,6 +40,11 @@ void Presenter::SetOptions(const design::Options& options) {
   if (!reset_) return;
   ShowDesign();
   EvaluateNetwork();
+  for (const auto& listener : optionsListeners_) listener();
+}
+
+void Presenter::AddOptionsListener(std::function<void()> listener) {
+  optionsListeners_.push_back(std::move(listener));
 }
 
 void Presenter::AddCommitListener(std::function<void(Change)> listener) {

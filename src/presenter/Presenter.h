@@ -10,10 +10,11 @@
 #include "chart/MouseReadout.h"
 #include "design/Design.h"
 #include "design/Edit.h"
-#include "design/Options.h"
 #include "design/History.h"
+#include "design/Options.h"
 #include "design/Placement.h"
 #include "platform/FormView.h"
+#include "presenter/ChartChoice.h"
 #include "rf/Evaluate.h"
 #include "rf/LMatch.h"
 #include "rf/Sweep.h"
@@ -38,8 +39,8 @@ class Presenter {
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
   // What the chart shows over its grid, for drawing it again elsewhere (an
-  // exported picture, a printed page).
-  ChartOverlay ShownOverlay() const { return {&evaluation_, &measuredLocus_}; }
+  // exported picture, a printed page), with the chosen chart items.
+  ChartOverlay ShownOverlay() const;
 
   // How a commit shows: evaluated, or with the readouts left as they are
   // until the next evaluation (a kind change, the reset, a selection).
@@ -61,6 +62,7 @@ class Presenter {
     kMeasurement,
     kRecovery,
     kHistory,  // an undo or a redo
+    kBand,
     kOther
   };
   // Every change of the design comes through here: it becomes the current
@@ -78,6 +80,9 @@ class Presenter {
   // after every commit, once the window shows the new design and before it
   // is evaluated.
   void AddCommitListener(std::function<void(Change)> listener);
+  // What shows the design under the options too (the band window): called
+  // after every SetOptions, once the design is evaluated under them.
+  void AddOptionsListener(std::function<void()> listener);
   // Called with the path of every schema file that Open has read and
   // checked, and of every file Save has written.
   std::function<void(const std::string& path)> fileUsed;
@@ -137,6 +142,14 @@ class Presenter {
   void BewarenClick();
   void Openen1Click();
 
+  // ---- Chart items (PresenterBand.cpp) ----
+  // The chart items every evaluation draws from now on; the locus of a
+  // measured load follows the band's locus.
+  void SetChartChoice(const ChartChoice& choice) {
+    chartChoice_ = choice;
+    locusBand_ = choice.locusBand;
+  }
+  const ChartChoice& Choice() const { return chartChoice_; }
   // ---- The measured load ----
   // "Belasting uit meting...": a Touchstone file chosen in its dialog becomes
   // the load; a refused one is reported and changes nothing.
@@ -174,6 +187,9 @@ class Presenter {
   void OpenSchemaFile(const std::string& path);
   void RecordStep(Design before, int barBefore, Change whatChanged);
   void ShowMove(design::History::Move move);
+  // The loci of the evaluation over the chosen band: the design's Z_in and a
+  // measured load's own.
+  void ComputeLoci();
   // Asks whether to let go of the active measurement for what the question
   // names; true on Yes.
   bool ConfirmLetGo(const std::string& question);
@@ -189,6 +205,7 @@ class Presenter {
   // The reset puts the bar back before it commits; an undo puts it here.
   int barBeforeReset_ = 100;
   std::vector<std::function<void(Change)>> commitListeners_;
+  std::vector<std::function<void()>> optionsListeners_;
   Evaluation evaluation_;
   // The pixel of the landing ring drawn over the last evaluation; none: none.
   std::optional<PixelPoint> landingShown_;
@@ -199,6 +216,8 @@ class Presenter {
   bool reset_ = false;
   // The kinds whose tiles the boxes show; none drawn yet at first.
   std::array<int, 3> tilesShown_ = {-1, -1, -1};
+  ChartChoice chartChoice_;
+  std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
   // What Edit5, Edit6 and SWRedit were last given, in the program's own
   // language; none before the first time.
   std::array<std::optional<std::string>, 3> readouts_;

@@ -34,6 +34,8 @@ std::optional<StepKind> StepOf(Presenter::Change change) {
       return StepKind::kMatch;
     case C::kMeasurement:
       return StepKind::kMeasurement;
+    case C::kBand:
+      return StepKind::kBand;
     case C::kOpen:
       return StepKind::kOpen;
     case C::kRecovery:

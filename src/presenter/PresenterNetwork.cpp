@@ -46,7 +46,7 @@ void Presenter::DrawSmithChart() { renderer_.DrawGrid(view_.ChartCanvas()); }
 // say so, rather than keep another design's numbers, and the error follows.
 void Presenter::EvaluateNetwork() {
   evaluation_ = design::EvaluateDesign(design_, options_.losses);
-  measuredLocus_ = locusBand_ ? design::MeasuredLocus(design_, *locusBand_) : std::vector<GammaPoint>{};
+  ComputeLoci();
   renderer_.Show(view_.ChartCanvas(), ShownOverlay());
   landingShown_.reset();
   ShowLossHint(evaluation_.Complete() && !design::HasPendingEntry(design_));

@@ -24,6 +24,7 @@ struct Band {
   int points = 0;
 
   double FrequencyMHz(int index) const;
+  bool operator==(const Band&) const = default;
 };
 
 // Z_in at every frequency of the band, in order. Lines count their length in

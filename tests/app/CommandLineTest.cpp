@@ -61,7 +61,7 @@ TEST(CommandLine, WrongCommandLines) {
   } rows[] = {
       {{"--bogus"}, "onbekende optie '--bogus'"},
       {{"-x", "filter.EPN"}, "onbekende optie '-x'"},
-      {{"--help", "--sweep"}, "onbekende optie '--sweep'"},
+      {{"--help", "--sweep"}, "de optie '--sweep' verwacht een waarde"},
       {{"a.EPN", "b.EPN"}, "er kan maar een schema tegelijk geopend worden, er zijn er 2 gegeven"},
       {{"a.EPN", "--", "b.EPN", "c.EPN"},
        "er kan maar een schema tegelijk geopend worden, er zijn er 3 gegeven"},
@@ -77,12 +77,64 @@ TEST(CommandLine, WrongCommandLines) {
   }
 }
 
+TEST(CommandLine, SweepAndItsOptions) {
+  using Format = SweepRequest::Format;
+  const CommandLine all = Parse({"--sweep", "a.EPN", "--from", "144.5", "--to=146", "--points", "11",
+                                 "--format", "s1p", "--output", "out.s1p", "-platform", "offscreen"});
+  ASSERT_EQ(all.action, Action::Sweep) << all.error;
+  EXPECT_EQ(all.request.file, "a.EPN");
+  EXPECT_EQ(all.request.fromMHz, 144.5);
+  EXPECT_EQ(all.request.toMHz, 146);
+  EXPECT_EQ(all.request.points, 11);
+  EXPECT_EQ(all.request.format, Format::kTouchstone);
+  EXPECT_EQ(all.request.output, "out.s1p");
+  const CommandLine plain = Parse({"--sweep=a.EPN"});
+  ASSERT_EQ(plain.action, Action::Sweep);
+  EXPECT_FALSE(plain.request.fromMHz || plain.request.toMHz || plain.request.points);
+  EXPECT_EQ(plain.request.format, Format::kCsv);
+  EXPECT_TRUE(plain.request.output.empty());
+  EXPECT_EQ(Parse({"--sweep", "a.EPN", "--help"}).action, Action::Help);
+}
+
+TEST(CommandLine, WrongSweepsAreToldInOneLine) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string error;
+    bool sweep;
+  } rows[] = {
+      {{"--sweep", "a.EPN", "--from", "14,2"},
+       "de optie '--from' verwacht een frequentie in MHz van 0 of meer, met een punt, niet '14,2'",
+       true},
+      {{"--sweep", "a.EPN", "--to", "-1"},
+       "de optie '--to' verwacht een frequentie in MHz van 0 of meer, met een punt, niet '-1'",
+       true},
+      {{"--sweep", "a.EPN", "--to", "inf"},
+       "de optie '--to' verwacht een frequentie in MHz van 0 of meer, met een punt, niet 'inf'",
+       true},
+      {{"--sweep", "a.EPN", "--points", "0"},
+       "de optie '--points' verwacht een geheel getal van 1 tot en met 1000000, niet '0'",
+       true},
+      {{"--sweep", "a.EPN", "--format", "xml"}, "de optie '--format' kent csv en s1p, niet 'xml'", true},
+      {{"--sweep", "a.EPN", "b.EPN"}, "bij --sweep hoort geen tweede schema", true},
+      {{"--sweep", "a.EPN", "--bogus"}, "onbekende optie '--bogus'", true},
+      {{"--sweep", ""}, "de bestandsnaam is leeg", true},
+      {{"--sweep"}, "de optie '--sweep' verwacht een waarde", true},
+      {{"a.EPN", "--points", "11"}, "de optie '--points' hoort bij --sweep", false},
+  };
+  for (const auto& row : rows) {
+    const CommandLine line = Parse(row.arguments);
+    EXPECT_EQ(line.action, Action::Error) << row.error;
+    EXPECT_EQ(line.error, row.error);
+    EXPECT_EQ(line.sweep, row.sweep) << row.error;
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryOptionOfOurs) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n", 0), 0u);
-  for (const char* option : {"-h, --help", "--version", "--  "})
+  for (const char* option : {"-h, --help", "--version", "--  ", "--sweep BESTAND.EPN", "--from MHZ",
+                             "--to MHZ", "--points N", "--format csv|s1p", "--output PAD"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
-  EXPECT_EQ(usage.find("--sweep"), std::string::npos) << "not before it exists";
   EXPECT_EQ(VersionText(), "Vorlek 1.0\n");
 }
 

@@ -40,8 +40,7 @@ class FormOptions : public FormFixture {
 TEST_F(FormOptions, MenusAndTheirItemsAllOffAtFirst) {
   auto* beeld = Get<QMenu>("Beeld1");
   QAction* losses = Get<QAction>("Verliezen1");
-  ASSERT_EQ(beeld->actions().size(), 1);
-  EXPECT_EQ(beeld->actions()[0], losses);
+  EXPECT_TRUE(beeld->actions().contains(losses));
   EXPECT_EQ(Text(losses->text()), "&Verliezen");
   EXPECT_TRUE(losses->isCheckable());
   EXPECT_FALSE(losses->isChecked());

@@ -78,6 +78,7 @@ TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
       {"&Help", "&About"},           // the Help menu
       {"&Toepassen", "&Annuleren"},  // the matching dialog
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
+      {"&Start (MHz):", "S&top (MHz):", "&Punten:", "SWR-&grens:"},                       // the band window
   };
   const QHash<QString, QString> glossary = GlossaryByDutch();
   for (const auto& group : groups) {

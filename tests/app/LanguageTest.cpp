@@ -3,8 +3,11 @@
 // tokens and names), switching back gives exactly the Dutch texts, Qt's own
 // dialogs follow the language, and a file saved in one language opens in the
 // other with the same rows.
+#include <QAbstractAxis>
+#include <QAbstractSeries>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +15,16 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "app/BandPlot.h"
+#include "app/BandWindow.h"
 #include "app/CommandLine.h"
 #include "app/HelpViewer.h"
 #include "app/Language.h"
@@ -71,8 +78,30 @@ class Languages : public FormFixture {
     for (const char* name : kRows) rows << Get<QLineEdit>(name)->text();
     return rows;
   }
-  // What the main window and the About box show, and the chart's picture.
-  QStringList Everything() { return ShownTexts(form) + ShownTexts(AboutBox); }
+  // What the main window, the About box and the band window (when open) show,
+  // and the chart's picture.
+  QStringList Everything() { return ShownTexts(form) + ShownTexts(AboutBox) + BandTexts(); }
+  BandWindow* Band() { return form->findChild<BandWindow*>(); }
+  // The band window's texts with its plot's own: the axes and the legend.
+  QStringList BandTexts() {
+    BandWindow* band = Band();
+    if (band == nullptr) return {};
+    QStringList texts = ShownTexts(band);
+    const QChart* chart = band->Plot->chart();
+    for (const QAbstractAxis* axis : chart->axes()) texts << "BandPlot axis: " + axis->titleText();
+    for (const QAbstractSeries* series : chart->series())
+      if (!series->name().isEmpty()) texts << "BandPlot series: " + series->name();
+    return texts;
+  }
+  // The mouse over the band plot at this frequency.
+  void HoverBandPlot(double freqMHz) {
+    BandPlot* plot = Band()->Plot;
+    const QPointF inChart = plot->chart()->mapToPosition(QPointF(freqMHz, 1.5), plot->SwrSeries());
+    const QPoint at = plot->mapFromScene(plot->chart()->mapToScene(inChart));
+    QMouseEvent move(QEvent::MouseMove, at, plot->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot->viewport(), &move);
+  }
   QImage Chart() { return Get<PaintBox>("SmithPbox")->image().copy(); }
 
   QTemporaryDir folder;
@@ -106,6 +135,8 @@ TEST_F(Languages, TheMenuSwitchesAtOnceAndTheChoiceIsKept) {
 
 TEST_F(Languages, TheWindowInEnglishShowsNoDutch) {
   BuildDesign();
+  Menu("Frequentieverloop1");
+  ASSERT_NE(Band(), nullptr);
   const QStringList dutch = Everything();
   ASSERT_FALSE(WithDutch(dutch).isEmpty()) << "the check finds Dutch where there is some";
   Menu("TaalEnglish");
@@ -129,6 +160,31 @@ TEST_F(Languages, SwitchingBackGivesExactlyTheDutchTextsAndChart) {
   Menu("TaalNederlands");
   EXPECT_EQ(Text(Everything()), Text(texts));
   EXPECT_EQ(Chart(), chart);
+}
+
+// The band window, open while the language changes, tells the same band,
+// bandwidth, best point and readout under the mouse in the new words.
+TEST_F(Languages, TheBandWindowFollowsTheLanguageWhileOpen) {
+  answer.Type("25").Type("-50");
+  QTest::mouseClick(Get<QWidget>("ZlBox"), Qt::LeftButton);
+  Settle();
+  Reactivate();
+  PressBox("PaintBox1", 4);
+  EnterOnRow("Edit1", {"0.1194"});
+  Menu("Frequentieverloop1");
+  ASSERT_NE(Band(), nullptr);
+  HoverBandPlot(100);
+  const QStringList dutch = BandTexts();
+  ASSERT_TRUE(Band()->BandReadout->text().contains(QStringLiteral("retourverlies"))) << Text(dutch);
+  ChooseLanguage(Language::kEnglish);
+  const QStringList english = BandTexts();
+  EXPECT_EQ(Text(WithDutch(english)), Text(QStringList()));
+  EXPECT_EQ(english.size(), dutch.size()) << "every text is still there";
+  EXPECT_TRUE(Band()->BandReadout->text().contains(QStringLiteral("return loss"))) << Text(english);
+  EXPECT_TRUE(english.contains(QStringLiteral("BandPlot axis: Return loss (dB)"))) << Text(english);
+  EXPECT_EQ(Text(Get<QAction>("Frequentieverloop1")->text()), "&Frequency response\u2026");
+  ChooseLanguage(Language::kDutch);
+  EXPECT_EQ(Text(BandTexts()), Text(dutch));
 }
 
 // The file keeps the kinds' Dutch names in every language: a design saved in

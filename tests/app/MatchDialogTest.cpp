@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/BandController.h"
 #include "app/MatchDialog.h"
 #include "app/support/FormFixture.h"
 #include "files/DesignFile.h"
@@ -80,20 +81,23 @@ TEST_F(MatchWindow, ToepassenPutsTheChosenNetworkIntoTheWindow) {
   EnterLoad("25", "-50");
   EXPECT_NE(Text(ChartCentreColour()), "#00ff00");
   QStringList headers, first;
-  QString load;
+  QString load, bandwidth;
   Match([&](QWidget* dialog) {
     QTableWidget* table = TableOf(dialog);
     headers = Headers(table);
     first = Column(table, 0);
     load = child<QLabel>(dialog, "MatchLoad")->text();
-    ClickRow(table, RowWith(table, "0.1194 uH", "31.83 pF"));
+    const int row = RowWith(table, "0.1194 uH", "31.83 pF");
+    bandwidth = table->item(row, 5)->text();
+    ClickRow(table, row);
     QTest::mouseClick(child<QPushButton>(dialog, "MatchApply"), Qt::LeftButton);
   });
   EXPECT_EQ(Text(answer.Last().type), "MatchDialog");
   EXPECT_EQ(Text(answer.Last().title), "Aanpassen");
   EXPECT_EQ(Text(load), "Belasting 25.00 -50 j ohm bij 100 MHz, Z n 50 ohm");
   EXPECT_EQ(Text(headers),
-            Text(QStringList({"Schakeling", "Positie 1", "Waarde 1", "Positie 2", "Waarde 2"})));
+            Text(QStringList({"Schakeling", "Positie 1", "Waarde 1", "Positie 2", "Waarde 2",
+                              "Bandbreedte (MHz)"})));
   EXPECT_EQ(first.size(), 4);
   EXPECT_EQ(Row("Edit1"), " Serie spoel 0.1194 uH");
   EXPECT_EQ(Row("Edit2"), " Parallel condensator 31.83 pF");
@@ -103,6 +107,15 @@ TEST_F(MatchWindow, ToepassenPutsTheChosenNetworkIntoTheWindow) {
   EXPECT_EQ(Row("Edit5"), "50.04 +0.001538 j ohm (Ls=0.000 uH)");
   EXPECT_EQ(Text(ChartCentreColour()), "#00ff00") << "the input marker in the centre";
   EXPECT_EQ(form->presenter().LastChange(), Presenter::Change::kMatch);
+  // The bandwidth listed is the one the band window shows for the network.
+  BandController* band = BandControllerOf(*form);
+  band->OpenWindow();
+  Settle();
+  const QString label = band->Window()->BandwidthLabel->text();
+  const qsizetype open = label.indexOf(QLatin1Char('('));
+  ASSERT_GE(open, 0) << Text(label);
+  EXPECT_NEAR(bandwidth.toDouble(), label.mid(open + 1).section(QLatin1Char(' '), 0, 0).toDouble(), 0.006)
+      << Text(bandwidth) << " against " << Text(label);
 }
 
 TEST_F(MatchWindow, DoubleClickOrEnterAppliesTheRow) {

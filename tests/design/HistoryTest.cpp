@@ -105,6 +105,7 @@ TEST(StepLabels, NameTheStepAndItsPosition) {
       {StepKind::kPlacement, 3, "plaatsen op de kaart"},
       {StepKind::kMatch, 0, "automatische aanpassing"},
       {StepKind::kMeasurement, 0, "meting"},
+      {StepKind::kBand, 0, "band"},
       {StepKind::kOpen, 0, "openen"},
       {StepKind::kNew, 0, "nieuw"},
       {StepKind::kRecovery, 0, "vorig ontwerp herstellen"},

@@ -141,8 +141,8 @@ TEST(MeasurementOfSchema, TheSweepGetsTheLoadAndOneLineForWhatItLeavesOut) {
   const Band band{25, 175, 7};  // 25, 50, ... 175 MHz: the ends lie outside
 
   const SweepLoad measured = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), band);
-  ASSERT_EQ(measured.warnings.size(), 1u);
-  EXPECT_EQ(measured.warnings[0],
+  EXPECT_TRUE(measured.warnings.empty());
+  EXPECT_EQ(measured.leftOut,
             "Waarschuwing: 2 van de 7 frequenties weggelaten, buiten het meetbereik van 50 tot 150 MHz");
   EXPECT_EQ(measured.load(100e6), Complex(50, 50));
   EXPECT_EQ(measured.load(25e6), std::nullopt);
@@ -151,13 +151,15 @@ TEST(MeasurementOfSchema, TheSweepGetsTheLoadAndOneLineForWhatItLeavesOut) {
   for (std::size_t i = 0; i < zin.size(); ++i) EXPECT_EQ(zin[i].has_value(), i != 0 && i != 6) << i;
 
   // Within the range nothing is said.
-  EXPECT_TRUE(
-      SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), Band{50, 150, 5}).warnings.empty());
+  const SweepLoad within = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), Band{50, 150, 5});
+  EXPECT_TRUE(within.warnings.empty());
+  EXPECT_EQ(within.leftOut, "");
 
   // Without its file the typed load is swept, with one line on why.
   const SweepLoad typed = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "weg.s1p"), band);
   ASSERT_EQ(typed.warnings.size(), 1u);
   EXPECT_EQ(typed.warnings[0].find('\n'), std::string::npos);
+  EXPECT_EQ(typed.leftOut, "");
   EXPECT_EQ(typed.load(25e6), Complex(25, -50));
   EXPECT_TRUE(SweepLoadOfSchema(OpenedFrom(schema, "", ""), band).warnings.empty());
 }

@@ -1,0 +1,239 @@
+#include "app/BandController.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "app/BandExport.h"
+#include "app/BandSettings.h"
+#include "app/Retranslation.h"
+#include "app/Vorlekun.h"
+#include "design/BandEntry.h"
+#include "design/BandSweep.h"
+#include "design/Frequency.h"
+#include "platform/Application.h"
+#include "platform/Format.h"
+#include "platform/SiValue.h"
+#include "platform/qt/QtDialogs.h"
+#include "presenter/Readouts.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
+std::string CoreTr(const char* text) { return Tr(text).toLatin1().toStdString(); }
+
+const QString kQKey = QStringLiteral("Beeld/QWaarde");
+const QString kLossCurveKey = QStringLiteral("Band/VerliesTonen");
+constexpr double kDefaultQ = 2;
+
+QString KeyOf(const QAction* item) { return QStringLiteral("Beeld/") + item->objectName(); }
+
+// A handler of the band view under the application's default error handler.
+void Guarded(const std::function<void()>& handler) {
+  if (TApplication* app = Application()) {
+    app->Guard(handler);
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    qWarning("Vorlek: %s", e.what());
+  }
+}
+
+}  // namespace
+
+BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), form_(form) {
+  setObjectName(QStringLiteral("BandController"));
+  const double q = ReadSetting(kQKey, kDefaultQ).toDouble();
+  q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
+  lossCurve_ = ReadSetting(kLossCurveKey, false).toBool();
+  CreateActions(beeld);
+  form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
+  form_.presenter().AddOptionsListener([this] { UpdateWindow(); });
+  UpdateChartChoice();
+}
+
+void BandController::CreateActions(QMenu* beeld) {
+  Frequentieverloop1 = beeld->addAction(QString());
+  Frequentieverloop1->setObjectName(QStringLiteral("Frequentieverloop1"));
+  Frequentieverloop1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  form_.addAction(Frequentieverloop1);  // its shortcut works wherever the focus is in the window
+  connect(Frequentieverloop1, &QAction::triggered, this, [this] { OpenWindow(); });
+  beeld->addSeparator();
+  VerloopOpKaart = AddChartItem(beeld, "VerloopOpKaart");
+  SwrCirkel = AddChartItem(beeld, "SwrCirkel");
+  QBogen = AddChartItem(beeld, "QBogen");
+  QVanDeBogen = beeld->addAction(QString());
+  QVanDeBogen->setObjectName(QStringLiteral("QVanDeBogen"));
+  connect(QVanDeBogen, &QAction::triggered, this, [this] { AskQ(); });
+  AdmittantieRaster = AddChartItem(beeld, "AdmittantieRaster");
+  ShowTranslated(beeld, [this] { RetranslateActions(); });
+}
+
+void BandController::RetranslateActions() {
+  Frequentieverloop1->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Frequentieverloop…")));
+  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de kaart")));
+  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-cirkel")));
+  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q-bogen")));
+  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen…")));
+  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Admittantieraster")));
+}
+
+QAction* BandController::AddChartItem(QMenu* beeld, const char* name) {
+  QAction* item = beeld->addAction(QString());
+  item->setObjectName(QString::fromLatin1(name));
+  item->setCheckable(true);
+  item->setChecked(ReadSetting(KeyOf(item), false).toBool());
+  connect(item, &QAction::toggled, this, [this, item](bool on) { ChartItemToggled(item, on); });
+  return item;
+}
+
+design::BandSetting BandController::ShownSetting() {
+  const Design& d = form_.presenter().CurrentDesign();
+  if (d.band) {
+    viewTexts_ = d.band->texts;
+    return *d.band;
+  }
+  if (!viewTexts_) viewTexts_ = design::DefaultBandTexts(d.freqMHz);
+  if (auto setting = design::ReadBand(*viewTexts_).setting) return *setting;
+  // A default band of no width (an analysis frequency of 0) is shown as it is.
+  design::BandSetting fallback;
+  fallback.texts = *viewTexts_;
+  fallback.band = design::BandOrDefault(d);
+  return fallback;
+}
+
+void BandController::FollowCommit() {
+  UpdateChartChoice();
+  UpdateWindow();
+}
+
+void BandController::UpdateWindow() {
+  if (window_ == nullptr || !window_->isVisible()) return;
+  const Design& d = form_.presenter().CurrentDesign();
+  const design::BandSetting setting = ShownSetting();
+  BandView view;
+  view.texts = setting.texts;
+  view.band = setting.band;
+  view.swrLimit = setting.swrLimit;
+  view.analysisMHz = d.freqMHz;
+  view.computable = !design::HasPendingEntry(d);
+  const bool losses = form_.presenter().CurrentOptions().losses;
+  if (view.computable) {
+    view.samples = design::SweepDesign(d, view.band, losses);
+    view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d, losses), view.swrLimit);
+    view.best = BestSample(view.samples);
+  }
+  view.lossesShown = losses;
+  view.lossCurve = lossCurve_;
+  // The loss figures cost a second pass over the band: only while shown.
+  if (view.computable && (view.lossesShown || view.lossCurve)) {
+    view.losses = design::LossesOverBand(d, view.band, losses);
+    view.analysisLoss = design::AnalysisLoss(d, losses);
+  }
+  window_->Show(view);
+}
+
+void BandController::UpdateChartChoice() {
+  ChartChoice choice;
+  choice.admittanceGrid = AdmittantieRaster->isChecked();
+  if (QBogen->isChecked()) choice.qArcs = q_;
+  if (SwrCirkel->isChecked() || VerloopOpKaart->isChecked()) {
+    const design::BandSetting setting = ShownSetting();
+    if (SwrCirkel->isChecked()) choice.swrCircle = setting.swrLimit;
+    if (VerloopOpKaart->isChecked()) choice.locusBand = setting.band;
+  }
+  form_.presenter().SetChartChoice(choice);
+}
+
+void BandController::ChartItemToggled(QAction* item, bool on) {
+  WriteSetting(KeyOf(item), on);
+  UpdateChartChoice();
+  form_.RepaintNow();
+}
+
+void BandController::OpenWindow() {
+  if (window_ == nullptr) {
+    window_ = new BandWindow(&form_);
+    window_->onBandEdited = [this] { BandEdited(); };
+    window_->onDefaultBand = [this] { DefaultBand(); };
+    window_->onExport = [this] { Export(); };
+    window_->onLossCurve = [this](bool on) {
+      lossCurve_ = on;
+      WriteSetting(kLossCurveKey, on);
+      UpdateWindow();
+    };
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  UpdateWindow();
+}
+
+void BandController::BandEdited() {
+  Edit edit = design::EnterBand(form_.presenter().CurrentDesign(), window_->FieldTexts());
+  if (!edit.notices.empty()) {
+    window_->RestoreFields();
+    for (const Notice& n : edit.notices) QtDialogs::MessageDlg(window_, n.text, n.type, mbOK);
+    return;
+  }
+  Guarded([&] {
+    form_.presenter().CommitDesign(std::move(edit.design), Presenter::Change::kBand,
+                                   Presenter::Shown::kEvaluation);
+  });
+}
+
+// Back to the default band of the analysis frequency now; the design no
+// longer holds a band.
+void BandController::DefaultBand() {
+  const Design& d = form_.presenter().CurrentDesign();
+  viewTexts_ = design::DefaultBandTexts(d.freqMHz);
+  if (d.band) {
+    Design next = d;
+    next.band.reset();
+    Guarded([&] {
+      form_.presenter().CommitDesign(std::move(next), Presenter::Change::kBand,
+                                     Presenter::Shown::kEvaluation);
+    });
+    return;
+  }
+  UpdateChartChoice();
+  UpdateWindow();
+  if (SwrCirkel->isChecked() || VerloopOpKaart->isChecked()) form_.RepaintNow();
+}
+
+void BandController::AskQ() {
+  const std::string shown = FloatToStrF(q_, ffGeneral, 4, 0);
+  const std::string answer =
+      QtDialogs::InputBox(&form_, CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen")),
+                          CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Geef de belaste Q van de bogen")), shown);
+  const TypedValue q = ReadTypedValue(answer, ValueUnit::kNone, DecimalSeparator);
+  if (!q.value || !(*q.value > 0)) {
+    QtDialogs::MessageDlg(
+        &form_,
+        CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn")),
+        MsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  q_ = *q.value;
+  WriteSetting(kQKey, q_);
+  UpdateChartChoice();
+  if (QBogen->isChecked()) form_.RepaintNow();
+}
+
+void BandController::Export() {
+  const Design& d = form_.presenter().CurrentDesign();
+  if (design::HasPendingEntry(d)) {
+    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  const Band band = ShownSetting().band;
+  const bool losses = form_.presenter().CurrentOptions().losses;
+  Guarded([&] { ExportSweep(window_, d, band, losses); });
+}
+
+BandController* BandControllerOf(TForm1& form) { return form.findChild<BandController*>(); }
+
+void CreateBandMenuItems(TForm1& form, QMenu* beeld) { new BandController(form, beeld); }

@@ -1,0 +1,61 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "app/BandWindow.h"
+#include "design/BandSetting.h"
+
+class QAction;
+class QMenu;
+class TForm1;
+
+// The band view of the main window: the items of the menu "Beeld", the band
+// window (one, made when first opened), the chart items and their settings.
+// It follows every commit of the design: the open band window and the chart
+// items show the new design at once.
+class BandController : public QObject {
+  Q_OBJECT
+ public:
+  BandController(TForm1& form, QMenu* beeld);
+
+  // The band window, none until it is first opened.
+  BandWindow* Window() const { return window_; }
+  void OpenWindow();
+
+  // The band the window shows: the design's, or (while the design holds none)
+  // the default band as it was when first needed, and the limit.
+  design::BandSetting ShownSetting();
+
+  QAction* Frequentieverloop1 = nullptr;
+  QAction* VerloopOpKaart = nullptr;
+  QAction* SwrCirkel = nullptr;
+  QAction* QBogen = nullptr;
+  QAction* QVanDeBogen = nullptr;
+  QAction* AdmittantieRaster = nullptr;
+
+ private:
+  void CreateActions(QMenu* beeld);
+  QAction* AddChartItem(QMenu* beeld, const char* name);
+  void RetranslateActions();
+  void FollowCommit();
+  void UpdateWindow();
+  void UpdateChartChoice();
+  void ChartItemToggled(QAction* item, bool on);
+  void AskQ();
+  void BandEdited();
+  void DefaultBand();
+  void Export();
+
+  TForm1& form_;
+  QPointer<BandWindow> window_;
+  std::optional<design::BandTexts> viewTexts_;
+  double q_;
+  bool lossCurve_ = false;  // "Verlies tonen", kept under Band/
+};
+
+// The band view of the main window, made by CreateBandMenuItems.
+BandController* BandControllerOf(TForm1& form);
+
+// Fills the menu "Beeld" with the band window and the chart items.
+void CreateBandMenuItems(TForm1& form, QMenu* beeld);

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/BandSetting.h"
+#include "design/Edit.h"
+
+// The band on lines 13 and 14 of the schema file: "[Band]", then
+// "start;stop;points;limit" with the texts as typed. Only a design with a band
+// writes them, so that a design without one saves exactly the file it always
+// did; a program that knows no band keeps them through its Save.
+
+constexpr int kLineBandMarker = 13;
+constexpr int kLineBand = 14;
+
+// Line 14 for these texts.
+std::string BandLineText(const design::BandTexts& texts);
+
+// Writes lines 13 and 14 for a band. Without one they are emptied when they
+// hold a band (the opened file had one, and the design no longer does) and
+// kept otherwise.
+void WriteBandLines(std::vector<std::string>& lines, const std::optional<design::BandSetting>& band);
+
+// The band of an opened file when line 13 reads "[Band]"; a line 14 that
+// cannot be read gives one message and no band, and the file opens all the
+// same.
+std::optional<design::BandSetting> ReadBandLines(const std::vector<std::string>& lines,
+                                                 std::vector<Notice>& notices);

@@ -1,0 +1,57 @@
+#include "files/SweepExport.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/Translation.h"
+
+namespace {
+
+constexpr int kDigits = 12;
+
+std::string Row(std::initializer_list<double> values, char separator) {
+  std::string line;
+  for (double v : values) {
+    if (!line.empty()) line += separator;
+    line += SweepNumber(v);
+  }
+  return line + "\n";
+}
+
+// A comment ends at the end of its line: a line break in a file name must not
+// start a line of data.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = '?';
+  return text;
+}
+
+}  // namespace
+
+std::string SweepNumber(double value) {
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  // Negative zero would read as "-0".
+  if (value == 0) value = 0;
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kDigits);
+  return std::string(buffer, result.ptr);
+}
+
+std::string SweepCsv(const std::vector<BandSample>& samples) {
+  std::string text = "freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db\n";
+  for (const BandSample& s : samples)
+    text += Row(
+        {s.freqMHz, s.zin.real(), s.zin.imag(), s.gamma.real(), s.gamma.imag(), s.swr, s.returnLossDb}, ',');
+  return text;
+}
+
+std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
+                            const std::string& schemaName) {
+  const std::string name = schemaName.empty() ? Translated("Vorlek", "ontwerp niet bewaard") : schemaName;
+  std::string text = "! " + OneLine(producer) + ": " + OneLine(name) + "\n";
+  // The option line: "#", then the keywords of this file's format.
+  text += "# " + std::string("MHZ S RI R ") + SweepNumber(znorm) + "\n";
+  for (const BandSample& s : samples) text += Row({s.freqMHz, s.gamma.real(), s.gamma.imag()}, ' ');
+  return text;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "rf/Bandwidth.h"
+
+// The two formats a sweep is written in, by the headless sweep and by the band
+// window's export alike. Numbers use "." whatever the locale, with 12
+// significant digits.
+
+// A number as both formats write it: "inf" for +infinity.
+std::string SweepNumber(double value);
+
+// The header line
+//   freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db
+// then one line per sample. An SWR of infinity (|Gamma| >= 1) is "inf" with a
+// return loss of 0; a return loss of infinity (Gamma = 0) is "inf".
+std::string SweepCsv(const std::vector<BandSample>& samples);
+
+// Touchstone 1.1 of one port: the comment "! <producer>: <schema>" (the
+// schema's name, or a note that the design was not saved), the option line
+// "# MHZ S RI R <znorm>", then "freq re im" of Gamma per sample.
+std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
+                            const std::string& schemaName);

@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+"""The headless sweep `vorlek --sweep` against scikit-rf.
+
+Writes random schemas (three positions of capacitors, inductors, resistors in
+series and in parallel and lossless lines counted in wavelengths at Fo, a
+load, Z n, an analysis frequency, sometimes a Q of a capacitor or inductor,
+and sometimes a Fo and a band of their own), lets the built program sweep
+each of them as CSV and as Touchstone, with "Verliezen" left on or off in its
+settings, and compares every column with scikit-rf's cascade of the same
+networks (with their Q only while the losses are on) renormalised to Z n; the
+Touchstone file is read back by scikit-rf itself.
+Exits 77 when scikit-rf is missing, so that CTest reports the test as skipped.
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import warnings
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+try:
+    import numpy as np
+    np.complex = complex  # scikit-rf 0.15 still uses the old alias
+    import skrf as rf
+    from ladder_vs_skrf import element_network, random_element, skrf_input_impedance
+except ImportError as missing:
+    print("skipped: scikit-rf is not installed (%s)" % missing)
+    sys.exit(77)
+
+CASES = 60
+HEADER = "freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db"
+
+
+def random_case(rng):
+    analysis = 10 ** rng.uniform(0, 3)
+    case = {
+        "analysis": analysis,
+        # Lines count at Fo, which the file gives or which is the analysis frequency.
+        "fo": analysis * rng.uniform(0.5, 2) if rng.random() < 0.5 else None,
+        "load": (10 ** rng.uniform(0, 3), rng.uniform(-500, 500)),
+        "znorm": rng.choice([50.0, 75.0, rng.uniform(10, 300)]),
+        # The Q counts only with "Verliezen" on, as in the window.
+        "elements": [random_element(rng) for _ in range(3)],
+        "losses": rng.random() < 0.5,
+        "points": rng.randint(2, 41),
+    }
+    if rng.random() < 0.5:
+        # A band in the file holds 11 to 5001 points.
+        case["band"] = (analysis * rng.uniform(0.2, 0.9), analysis * rng.uniform(1.1, 3))
+        case["points"] = rng.randint(11, 41)
+    return case
+
+
+def schema_lines(c):
+    lines = [""] * 42
+    lines[1], lines[2] = "[Frequentie]", repr(c["analysis"])
+    lines[3], lines[4] = "[ZL Re]", repr(c["load"][0])
+    lines[5], lines[6] = "[ZL Im]", repr(c["load"][1])
+    lines[7], lines[8] = "[Znorm]", repr(c["znorm"])
+    lines[9], lines[10] = "[Fo]", repr(c["fo"]) if c["fo"] else ""
+    if "band" in c:
+        lines[13] = "[Band]"
+        lines[14] = "%r;%r;%d;2" % (c["band"][0], c["band"][1], c["points"])
+    for p, (kind, value, z0, q) in enumerate(c["elements"], start=1):
+        lines[8 * p + 7] = "[Element %d]" % p
+        lines[8 * p + 8], lines[8 * p + 9] = str(kind), "x"
+        lines[8 * p + 10], lines[8 * p + 11] = repr(value), repr(z0)
+        if q:
+            lines[8 * p + 12] = repr(q)
+    lines[39] = "[Einde File]"
+    return "".join(line + "\r\n" for line in lines)
+
+
+def run(vorlek, path, config, *options):
+    # Settings of their own: the user's language or losses never count here.
+    env = dict(os.environ, LC_ALL="C.UTF-8", XDG_CONFIG_HOME=config)
+    env.pop("DISPLAY", None)
+    done = subprocess.run([vorlek, "--sweep", path] + list(options), capture_output=True, text=True, env=env)
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError("vorlek --sweep %s %s: exit %d, %s" % (path, options, done.returncode, done.stderr))
+    return done.stdout
+
+
+def as_shown(z):
+    # The sweep writes Z_in as the readouts show it: parts below 0.0001 ohm are 0.
+    return complex(0 if abs(z.real) < 1e-4 else z.real, 0 if abs(z.imag) < 1e-4 else z.imag)
+
+
+def close(a, b, relative, absolute=1e-12):
+    return abs(a - b) <= absolute + relative * max(abs(a), abs(b))
+
+
+def compare_csv(c, text):
+    rows = text.splitlines()
+    assert rows[0] == HEADER, rows[0]
+    values = np.array([[float(v) for v in row.split(",")] for row in rows[1:]])
+    assert len(values) == c["points"], (len(values), c["points"])
+    start, stop = c.get("band", (0.5 * c["analysis"], 1.5 * c["analysis"]))
+    assert close(values[0, 0], start, 1e-11) and close(values[-1, 0], stop, 1e-11), (values[0, 0], values[-1, 0])
+    hz = values[:, 0] * 1e6
+    fo = c["fo"] or c["analysis"]
+    elements = c["elements"] if c["losses"] else [e[:3] for e in c["elements"]]
+    z = np.array([as_shown(v) for v in skrf_input_impedance(dict(c, fo=fo, elements=elements), hz)])
+    zn = c["znorm"]
+    gamma = (z - zn) / (z + zn)
+    # scikit-rf's own SWR and return loss, of the network renormalised to Z n.
+    network = rf.Network(frequency=rf.Frequency.from_f(hz, unit="hz"), s=((z - 50) / (z + 50)).reshape(-1, 1, 1),
+                         z0=50)
+    network.renormalize(zn)
+    failures = []
+    for i, row in enumerate(values):
+        f, r, x, g_re, g_im, swr, rl = row
+        s11 = network.s[i, 0, 0]
+        checks = [
+            # scikit-rf computes with scattering parameters: where the reflection
+            # is large its Z keeps only the digits of Gamma, so a Z that agrees
+            # in Gamma agrees.
+            ("Z", close(complex(r, x), z[i], 1e-9, 1e-9) or close((complex(r, x) - zn) / (complex(r, x) + zn),
+                                                               gamma[i], 1e-9, 1e-11)),
+            ("Gamma", close(complex(g_re, g_im), gamma[i], 1e-9, 1e-11) and close(complex(g_re, g_im), s11, 1e-9, 1e-11)),
+            ("SWR", close(swr, network.s_vswr[i, 0, 0], 1e-8) if abs(s11) < 0.999999 else swr > 1e5),
+            ("return loss", close(rl, -network.s_db[i, 0, 0], 1e-8, 1e-9) if abs(s11) > 1e-12 else rl > 200),
+        ]
+        failures += ["%s at %.9g MHz: row %s, expected Z %s, S11 %s" % (what, f, row, z[i], s11)
+                     for what, ok in checks if not ok]
+    return values, failures
+
+
+def compare_touchstone(c, path, values):
+    network = rf.Network(path)
+    failures = []
+    if not np.allclose(network.f, values[:, 0] * 1e6, rtol=1e-11, atol=0):
+        failures.append("frequencies of %s" % path)
+    if not np.allclose(network.z0[:, 0], c["znorm"], rtol=1e-11):
+        failures.append("reference impedance %s of %s" % (network.z0[0, 0], path))
+    s = network.s[:, 0, 0]
+    if not np.allclose(s, values[:, 3] + 1j * values[:, 4], rtol=0, atol=1e-11):
+        failures.append("S11 of %s" % path)
+    return failures
+
+
+def main():
+    vorlek = sys.argv[1]
+    # scikit-rf divides by zero for the SWR of |S11| = 1; those rows are checked apart.
+    warnings.simplefilter("ignore", RuntimeWarning)
+    rng = random.Random(20240623)
+    failures = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for n in range(CASES):
+            c = random_case(rng)
+            path = os.path.join(folder, "case%d.EPN" % n)
+            with open(path, "w", newline="") as f:
+                f.write(schema_lines(c))
+            config = os.path.join(folder, "config%d" % n)
+            os.makedirs(os.path.join(config, "Vorlek"))
+            with open(os.path.join(config, "Vorlek", "Vorlek.conf"), "w") as f:
+                f.write("[Beeld]\nVerliezen=%s\n" % ("true" if c["losses"] else "false"))
+            options = [] if "band" in c else ["--points", str(c["points"])]
+            values, wrong = compare_csv(c, run(vorlek, path, config, *options))
+            touchstone = os.path.join(folder, "case%d.s1p" % n)
+            run(vorlek, path, config, "--format", "s1p", "--output", touchstone, *options)
+            wrong += compare_touchstone(c, touchstone, values)
+            for w in wrong[:3]:
+                print("case %d: %s; case %r" % (n, w, c))
+            failures += len(wrong)
+    print("%d schemas swept, %d mismatches" % (CASES, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
