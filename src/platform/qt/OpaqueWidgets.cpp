@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -30,12 +31,17 @@ QRect PlaceOn(const QWidget* ground, const QWidget* widget) {
   return QRect(widget->mapTo(ground, QPoint(0, 0)), widget->size());
 }
 
+// The colour of an RGB32 image that has only one, read line by line: the
+// check runs at start-up, and pixel() for each pixel is QImage's slow path.
 std::optional<QRgb> OneColour(const QImage& image) {
-  if (image.isNull()) return std::nullopt;
+  if (image.isNull() || image.format() != QImage::Format_RGB32) return std::nullopt;
+  // RGB32 keeps an unused alpha byte; pixel() reports it as opaque.
   const QRgb first = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != first) return std::nullopt;
+  const auto differs = [first](QRgb p) { return (p | 0xff000000u) != first; };
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(line, line + image.width(), differs)) return std::nullopt;
+  }
   return first;
 }
 
