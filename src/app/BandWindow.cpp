@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -66,7 +67,11 @@ BandWindow::BandWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   CreateFields();
   ConnectFields();
   RetranslateUi();
-  if (!restoreGeometry(ReadSetting(kGeometryKey, {}).toByteArray())) resize(760, 560);
+  if (!restoreGeometry(ReadSetting(kGeometryKey, {}).toByteArray())) {
+    QSize size(760, 560);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
+  }
 }
 
 void BandWindow::CreateFields() {
@@ -101,12 +106,17 @@ void BandWindow::CreateFields() {
     fields->addWidget(buddy);
     captions_.push_back(caption);
   }
-  fields->addWidget(BandDefault);
-  fields->addWidget(BandLossCurve);
   fields->addStretch();
-  fields->addWidget(BandExport);
+  // The buttons in a row of their own, so that the window fits a screen of
+  // 640 logical pixels (1280 at a ratio of 2).
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BandDefault);
+  buttons->addWidget(BandLossCurve);
+  buttons->addStretch();
+  buttons->addWidget(BandExport);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
+  layout->addLayout(buttons);
   layout->addWidget(Plot, 1);
   layout->addWidget(BandwidthLabel);
   layout->addWidget(BandBestLabel);

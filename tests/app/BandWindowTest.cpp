@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -107,6 +108,18 @@ TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
   EXPECT_EQ(form->findChildren<QWidget*>(QStringLiteral("BandWindow")).size(), 1);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(M().CurrentDesign().band);
+}
+
+// A screen of 1280 pixels at a ratio of 2 is 640 logical pixels wide; without
+// a window manager nobody can move or shrink the window, so it must fit.
+TEST_F(BandWindowTest, FitsAScreenOf640LogicalPixels) {
+  BandWindow* w = OpenBandWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_LE(w->minimumSizeHint().width(), 640);
+  EXPECT_LE(w->minimumSizeHint().height(), 480);
+  ASSERT_NE(w->screen(), nullptr);
+  EXPECT_LE(w->width(), w->screen()->availableGeometry().width());
+  EXPECT_LE(w->height(), w->screen()->availableGeometry().height());
 }
 
 TEST_F(BandWindowTest, TypedBandAndLimitSetTheDesignsBandAndTheLabel) {
