@@ -10,19 +10,6 @@ source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 vorlek="$1"
 [ -x "$vorlek" ] || fail "$vorlek is not built"
 
-# Runs vorlek without any display; RC, OUT and ERR are what it did.
-run_headless() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$vorlek" "$@" \
-    >"$WORK_DIR/out" 2>"$WORK_DIR/err"
-  RC=$?
-  OUT="$(cat "$WORK_DIR/out")"
-  ERR="$(cat "$WORK_DIR/err")"
-}
-
-expect() {  # expect <what> <actual> <expected>
-  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-}
-
 case "$2" in
   help)
     run_headless --help

@@ -9,19 +9,6 @@ source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 vorlek="$1"
 [ -x "$vorlek" ] || fail "$vorlek is not built"
 
-# Runs vorlek without any display; RC, OUT and ERR are what it did.
-run_headless() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$vorlek" "$@" \
-    >"$WORK_DIR/out" 2>"$WORK_DIR/err"
-  RC=$?
-  OUT="$(cat "$WORK_DIR/out")"
-  ERR="$(cat "$WORK_DIR/err")"
-}
-
-expect() {  # expect <what> <actual> <expected>
-  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-}
-
 # A schema: frequency, load, Z n, then kind and value of position 1, and
 # optionally lines 14 and 15 (the band) and 12 and 13 (a measurement).
 schema() {  # schema <file> <freq> <load re> <load im> <zn> <kind> <value> [<line 14> <line 15> [<line 12> <line 13>]]

@@ -46,6 +46,20 @@ screenshot_test_arguments() {  # screenshot_test_arguments <vorlek> <checker> <s
   need import imagemagick
 }
 
+# Runs the program in $vorlek without any display, for at most 20 seconds;
+# RC, OUT and ERR are what it did.
+run_headless() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$vorlek" "$@" \
+    >"$WORK_DIR/out" 2>"$WORK_DIR/err"
+  RC=$?
+  OUT="$(cat "$WORK_DIR/out")"
+  ERR="$(cat "$WORK_DIR/err")"
+}
+
+expect() {  # expect <what> <actual> <expected>
+  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+}
+
 # Starts a bare X server of 1280 x 1024 pixels at 24 bits on a free display
 # and sets DISPLAY. Xvfb picks the display itself, so parallel tests never race.
 start_xvfb() {
