@@ -26,12 +26,6 @@ class FormChart : public FormFixture {
   QPoint AtRadii(int du, int dv) {
     return CentrePixel(M()) + QPoint(du * M().Chart().radius, dv * M().Chart().radius);
   }
-
-  // The window is active again after a dialog, as a window manager makes it.
-  void Reactivate() {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  }
 };
 
 // ---- Mouse readout ----

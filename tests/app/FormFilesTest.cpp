@@ -56,18 +56,6 @@ class FormFiles : public FormFixture {
   std::string Row(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
   Presenter& M() { return form->presenter(); }
 
-  // The window is active again after a dialog, as a window manager makes it.
-  void Reactivate() {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  }
-
-  // Runs a menu command with the dialogs it opens answered as queued.
-  void Menu(const char* action) {
-    Get<QAction>(action)->trigger();
-    Settle();
-    Reactivate();
-  }
   void Save(const QString& path) {
     answer.Choose(path);
     Menu("Bewaren");
@@ -85,17 +73,6 @@ class FormFiles : public FormFixture {
     answer.Choose(path).Press(QMessageBox::Ok);
     Menu("Openen1");
     return path;
-  }
-
-  // The row's value typed into the input boxes that Enter on the row opens.
-  void EnterOnRow(const char* row, std::initializer_list<const char*> typed) {
-    for (const char* t : typed) answer.Type(QString::fromLatin1(t));
-    QTest::keyClick(Get<QLineEdit>(row), Qt::Key_Return);
-    Settle();
-    Reactivate();
-  }
-  void PressBox(const char* box, int times) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(Get<QWidget>(box), Qt::LeftButton);
   }
 
   // A load of 25 - j50, a 33 pF series capacitor and a 75 ohm line of 0.125

@@ -41,17 +41,6 @@ class FormMeasurement : public FormFixture {
   QStringList Readouts() { return {Row("Edit4"), Row("Edit5"), Row("Edit6"), Row("SWRedit")}; }
   QAction* Item(const char* name) { return Get<QAction>(name); }
 
-  // The window is active again after a dialog, as a window manager makes it.
-  void Reactivate() {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  }
-  // Runs a menu command with the dialogs it opens answered as queued.
-  void Menu(const char* action) {
-    Item(action)->trigger();
-    Settle();
-    Reactivate();
-  }
   void TakeUp(const QString& path) {
     answer.Choose(path);
     Menu("MetingOpenen1");
