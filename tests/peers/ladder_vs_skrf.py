@@ -13,14 +13,7 @@ import random
 import subprocess
 import sys
 
-try:
-    import numpy as np
-    np.complex = complex  # scikit-rf 0.15 still uses the old alias
-    import skrf as rf
-    from skrf.media import DefinedGammaZ0
-except ImportError as missing:
-    print("skipped: scikit-rf is not installed (%s)" % missing)
-    sys.exit(77)
+from skrf_or_skip import DefinedGammaZ0, np, rf
 
 C0 = 299792458.0
 CASES = 300

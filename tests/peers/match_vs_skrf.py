@@ -14,14 +14,7 @@ import random
 import subprocess
 import sys
 
-try:
-    import numpy as np
-    np.complex = complex  # scikit-rf 0.15 still uses the old alias
-    import skrf as rf
-    from skrf.media import DefinedGammaZ0
-except ImportError as missing:
-    print("skipped: scikit-rf is not installed (%s)" % missing)
-    sys.exit(77)
+from skrf_or_skip import DefinedGammaZ0, np, rf
 
 RANDOM_CASES = 300
 SWR_LIMIT = 1.001

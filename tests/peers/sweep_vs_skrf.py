@@ -19,14 +19,8 @@ import tempfile
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-try:
-    import numpy as np
-    np.complex = complex  # scikit-rf 0.15 still uses the old alias
-    import skrf as rf
-    from ladder_vs_skrf import element_network, random_element, skrf_input_impedance
-except ImportError as missing:
-    print("skipped: scikit-rf is not installed (%s)" % missing)
-    sys.exit(77)
+from skrf_or_skip import np, rf
+from ladder_vs_skrf import element_network, random_element, skrf_input_impedance
 
 CASES = 60
 HEADER = "freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db"
