@@ -34,14 +34,6 @@ class MeasurementTest : public PresenterTest {
     m.MetingOpenen1Click();
   }
   void Scroll(int percent) { m.ScrollBar1Scroll(percent); }
-  void Save(const std::string& path) {
-    view.chosenFiles = {path};
-    m.BewarenClick();
-  }
-  void Open(const std::string& path) {
-    view.chosenFiles = {path};
-    m.Openen1Click();
-  }
   // The typed load as a user enters it in the two input boxes.
   void TypeLoad(const std::string& re, const std::string& im) {
     view.answers = {re, im};

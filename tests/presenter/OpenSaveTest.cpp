@@ -30,15 +30,6 @@ struct Entered {
 
 class OpenSave : public PresenterTest {
  protected:
-  void Save(const std::string& path) {
-    view.chosenFiles = {path};
-    m.BewarenClick();
-  }
-  void Open(const std::string& path) {
-    view.chosenFiles = {path};
-    m.Openen1Click();
-  }
-
   // Puts a design into the state as typed entry leaves it.
   void Enter(const Entered& e) {
     Set([&](Design& d) {

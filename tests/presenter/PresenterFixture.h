@@ -51,6 +51,15 @@ class PresenterTest : public ::testing::Test {
     view.chart.Clear();
     m.EvaluateNetwork();
   }
+  // "&Bewaren" and "&Openen" with the file dialog answered by this path.
+  void Save(const std::string& path) {
+    view.chosenFiles = {path};
+    m.BewarenClick();
+  }
+  void Open(const std::string& path) {
+    view.chosenFiles = {path};
+    m.Openen1Click();
+  }
 
   // ---- The chart ----
   ChartGeometry Geometry() const { return m.Chart(); }
