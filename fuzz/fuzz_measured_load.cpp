@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "Require.h"
 #include "design/MeasurementEdit.h"
 #include "files/MeasurementFile.h"
 #include "platform/Exceptions.h"
@@ -18,12 +19,6 @@
 #include "support/FakeWindow.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
 
 struct FuzzWindow : FakeWindow {
   FuzzWindow() {

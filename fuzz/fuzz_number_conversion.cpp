@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "Require.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 // Longer texts would make std::regex recurse too deeply.
 constexpr size_t kRegexLimit = 200;
-
-void Require(bool condition, const char* what, const std::string& text) {
-  if (condition) return;
-  std::fprintf(stderr, "%s for text '%s'\n", what, text.c_str());
-  std::abort();
-}
 
 // The message the error shows: Exception keeps it as a C string, so it ends at
 // the first NUL byte of the text.

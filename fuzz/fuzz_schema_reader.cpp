@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Require.h"
 #include "files/SchemaFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
@@ -19,12 +20,6 @@
 #include "support/FakeWindow.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
 
 // The fake window with a chart that draws nothing; the file dialogs answer
 // with the fuzz files, every other dialog like Cancel.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Require.h"
 #include "platform/FloatParse.h"
 #include "platform/Real.h"
 #include "platform/SiValue.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr ValueUnit kUnits[] = {ValueUnit::kPicofarad, ValueUnit::kMicrohenry, ValueUnit::kOhm,
                                 ValueUnit::kMegahertz, ValueUnit::kWavelength, ValueUnit::kNone};
-
-void Require(bool condition, const char* what, const std::string& text) {
-  if (condition) return;
-  std::fprintf(stderr, "%s for text '%s'\n", what, text.c_str());
-  std::abort();
-}
 
 void CheckReading(const std::string& text, ValueUnit unit, char separator) {
   const auto plain = ScanFloat(text, separator);

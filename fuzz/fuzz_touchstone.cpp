@@ -11,16 +11,11 @@
 #include <string>
 #include <variant>
 
+#include "Require.h"
 #include "files/MeasuredLoad.h"
 #include "files/Touchstone.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
 
 const char* const kHeaders[] = {
     "",
