@@ -2,6 +2,9 @@
 // as a file through Open, and a file that opened through Save and back.
 // Only the platform's errors may escape; a refused file changes nothing, and
 // whatever Open took, Save writes a file that reads again.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -74,14 +77,31 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
-// The two files of this process, removed when it ends.
+// The two files of this process, removed when it ends. Their names are the
+// same in every run, since Open shows and compares them and what the fuzzer
+// sees compared it tries as input: a folder of a fixed name, held under a
+// lock; a second process at the same time takes a folder of its own.
 struct FuzzFiles {
-  std::string open = "/tmp/fuzz-schema-" + std::to_string(::getpid()) + ".EPN";
-  std::string saved = "/tmp/fuzz-schema-" + std::to_string(::getpid()) + "-saved.EPN";
+  FuzzFiles() {
+    ::mkdir(folder.c_str(), 0700);
+    lock = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+      char own[] = "/tmp/vorlek-fuzz-schema-XXXXXX";
+      Require(::mkdtemp(own) != nullptr, "no folder for the fuzz files");
+      folder = own;
+    }
+    open = folder + "/open.EPN";
+    saved = folder + "/saved.EPN";
+  }
   ~FuzzFiles() {
     std::remove(open.c_str());
     std::remove(saved.c_str());
+    if (lock >= 0) ::close(lock);
   }
+  std::string folder = "/tmp/vorlek-fuzz-schema";
+  int lock = -1;
+  std::string open;
+  std::string saved;
 };
 
 void OpenAndSave(const std::string& bytes, bool pureTakes) {
@@ -112,6 +132,11 @@ void OpenAndSave(const std::string& bytes, bool pureTakes) {
 }
 
 }  // namespace
+
+// To the code under test this is always the same process: a save names its
+// temporary file with the process id, and a name that changed from run to run
+// would change what the fuzzer tries. Temporary names stay unique by O_EXCL.
+extern "C" pid_t getpid() { return 4242; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -2,8 +2,9 @@
 // number of ports the file name would give (0 to 3) and one of a few headers
 // put in front, so that the search reaches the data of both versions soon.
 // A refusal names a line of the file; an accepted file has at least two
-// strictly increasing, finite frequencies and finite values; the measured
-// load is exact at its points, finite between them and absent outside.
+// strictly increasing frequencies, each 0 Hz or a normal double, and finite
+// values; the measured load is exact at its points, finite between them and
+// absent outside.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +54,8 @@ void CheckNetwork(const TouchstoneNetwork& n) {
   Require(n.referenceOhm.size() == static_cast<std::size_t>(n.ports), "not one reference per port");
   for (double r : n.referenceOhm) Require(std::isfinite(r) && r > 0.0, "a reference not above 0");
   for (std::size_t i = 0; i < count; ++i) {
-    Require(std::isfinite(n.frequencyHz[i]) && n.frequencyHz[i] >= 0.0, "a frequency not finite or negative");
+    const double hz = n.frequencyHz[i];
+    Require(hz == 0.0 || (std::isnormal(hz) && hz > 0.0), "a frequency neither 0 nor a positive normal double");
     Require(i == 0 || n.frequencyHz[i] > n.frequencyHz[i - 1], "frequencies not strictly increasing");
     Require(Finite(n.s11[i]), "S11 not finite");
   }

@@ -1,7 +1,10 @@
 # The fuzz targets are built with clang (libFuzzer) in a build of their own and
-# each runs for a bounded time as a test.
+# each runs as a test: a regression run from its committed corpus
+# (fuzz/corpus/<target>/: the seeds and every input that ever failed) with a
+# fixed seed and a fixed number of inputs, so that it passes or fails the same
+# way on every run. Searching for new inputs is scripts/fuzz.
 option(VORLEK_FUZZ "Build and run the fuzz targets (needs clang)" ON)
-set(VORLEK_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs in the tests")
+set(VORLEK_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz target tries in its regression run")
 find_program(VORLEK_CLANGXX NAMES clang++ clang++-14)
 if(VORLEK_FUZZ AND VORLEK_CLANGXX)
   include(ExternalProject)
@@ -16,12 +19,16 @@ if(VORLEK_FUZZ AND VORLEK_CLANGXX)
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
   foreach(src ${fuzz_sources})
     get_filename_component(name ${src} NAME_WE)
-    set(corpus ${PROJECT_BINARY_DIR}/fuzz-corpus/${name})
-    file(MAKE_DIRECTORY ${corpus})
+    set(runs ${VORLEK_FUZZ_RUNS})
+    if(name STREQUAL "fuzz_schema_reader")
+      # Each of its inputs is opened from a file and saved to one, with an fsync.
+      math(EXPR runs "${runs} / 4")
+    endif()
     add_test(NAME fuzz.${name}
-      COMMAND ${fuzz_bin}/${name} -max_total_time=${VORLEK_FUZZ_SECONDS} -timeout=10
-              -rss_limit_mb=2048 -print_final_stats=1 ${corpus})
-    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 600)
+      COMMAND ${CMAKE_COMMAND} -DFUZZER=${fuzz_bin}/${name} -DCORPUS=${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}
+              -DWORK=${PROJECT_BINARY_DIR}/fuzz-work/${name} -DRUNS=${runs}
+              -P ${CMAKE_CURRENT_LIST_DIR}/FuzzRegression.cmake)
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
   endforeach()
 elseif(VORLEK_FUZZ)
   message(WARNING "clang++ not found: the fuzz targets are not built")

@@ -1271,5 +1271,9 @@ Release the measurement and take the clicked impedance as the load?</translation
         <source>De grafiek toont het verlies in de onderdelen in dB</source>
         <translation>The plot shows the loss in the parts in dB</translation>
     </message>
+    <message>
+        <source>de frequentie %1 is te klein om mee te rekenen</source>
+        <translation>the frequency %1 is too small to calculate with</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,13 @@ double NormalisationScale(const TouchstoneNetwork& network) {
   return 1.0;
 }
 
+// Whether the digits of a number, before any exponent, are all zero.
+bool MantissaIsZero(std::string_view word) {
+  for (char c : word.substr(0, word.find_first_of("eE")))
+    if (c >= '1' && c <= '9') return false;
+  return true;
+}
+
 // The reader's state machine. Lines go through the header (option line and
 // version 2 keywords), then the network data, then noise data that is
 // skipped; version 2 files end at [End].
@@ -137,6 +144,10 @@ void Reader::FrequencyWord(std::string_view word) {
   if (!hz) Refuse(text::NotANumber(word));
   if (!std::isfinite(*hz)) Refuse(text::NumberTooLarge(word));
   if (*hz < 0.0) Refuse(text::FrequencyNegative(word));
+  // 0 Hz is a point of its own (DC); any other frequency must be a normal
+  // double, so that one part in 10^9 beside it is still another frequency
+  // and a text that underflowed does not read as 0 Hz.
+  if (*hz == 0.0 ? !MantissaIsZero(word) : !std::isnormal(*hz)) Refuse(text::FrequencyTooSmall(word));
   const std::vector<double>& hzSoFar = network_.frequencyHz;
   if (!hzSoFar.empty() && !(*hz > hzSoFar.back())) {
     // Version 1 noise data follows a two-port's network data, starting

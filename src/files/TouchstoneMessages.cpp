@@ -140,6 +140,10 @@ std::string FrequencyNegative(std::string_view token) {
   return FillPlaces(Translated("Vorlek", "de frequentie %1 is negatief"), {Shown(token)});
 }
 
+std::string FrequencyTooSmall(std::string_view token) {
+  return FillPlaces(Translated("Vorlek", "de frequentie %1 is te klein om mee te rekenen"), {Shown(token)});
+}
+
 std::string FrequencyNotIncreasing(std::string_view token) {
   return FillPlaces(Translated("Vorlek", "de frequentie %1 is niet hoger dan de vorige"), {Shown(token)});
 }

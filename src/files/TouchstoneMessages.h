@@ -32,6 +32,7 @@ std::string ReferenceCount(int expected, int found);
 std::string OptionReferenceCount(int found);
 
 std::string FrequencyNegative(std::string_view token);
+std::string FrequencyTooSmall(std::string_view token);
 std::string FrequencyNotIncreasing(std::string_view token);
 std::string TooManyNumbers(int perFrequency);
 std::string IncompleteData(int found, int perFrequency);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "files/Touchstone.h"
 
@@ -55,6 +56,14 @@ const Refused kRefused[] = {
      "de frequentie 120 is niet hoger"},
     {"a negative frequency", kOneport + "-100 0.5 0.1\n150 0.4 0.2\n", 1, 2,
      "de frequentie -100 is negatief"},
+    // A frequency that is not a normal double: one part in 10^9 below it would
+    // still be the same frequency, so "outside the measured range" could not be told.
+    {"a subnormal frequency", "# Hz S RI R 50\n1e-310 0.5 0.1\n150 0.4 0.2\n", 1, 2,
+     "de frequentie 1e-310 is te klein om mee te rekenen"},
+    {"a frequency that underflows with its unit", "# GHz S DB R 50\n8E-331 2 0\n10E-64 4E-31 3\n", 1, 2,
+     "de frequentie 8E-331 is te klein"},
+    {"a frequency below the range of double", "# Hz S RI R 50\n0 0.5 0.1\n1e-400 0.4 0.2\n", 1, 3,
+     "de frequentie 1e-400 is te klein"},
     {"one frequency", kOneport + "100 0.5 0.1\n! end\n", 1, 2,
      "bevat 1 frequentie, er zijn er minstens 2 nodig"},
     {"no frequencies", kOneport + "! nothing measured\n", 1, 2, "bevat 0 frequenties"},
@@ -159,3 +168,16 @@ TEST(Touchstone, RefusesWithTheLineAndTheReason) {
 }
 
 }  // namespace
+
+// The other side of the rule for tiny frequencies: 0 Hz (however its zero is
+// written) and the smallest normal double are frequencies like any other.
+TEST(Touchstone, TakesDirectCurrentAndTheSmallestNormalFrequency) {
+  for (const char* zero : {"0", "0.000", "0e-999", "-0.0E5"}) {
+    SCOPED_TRACE(zero);
+    const TouchstoneResult result =
+        ParseTouchstone("# Hz S RI R 50\n"s + zero + " 0.5 0.1\n2.2250738585072014e-308 0.4 0.2\n", 1);
+    const auto* network = std::get_if<TouchstoneNetwork>(&result);
+    ASSERT_NE(network, nullptr) << std::get<TouchstoneRefusal>(result).message;
+    EXPECT_EQ(network->frequencyHz, (std::vector<double>{0.0, 2.2250738585072014e-308}));
+  }
+}
