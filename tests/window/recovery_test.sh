@@ -31,7 +31,8 @@ case "$2" in
     [ "$(id -u)" -eq 0 ] || skip "a pid namespace of its own needs root"
     need unshare util-linux
     unshare --pid --fork true 2>/dev/null || skip "unshare --pid --fork is not allowed here"
-    launcher=(unshare --pid --fork)
+    # --kill-child: the program goes with unshare when the test ends early.
+    launcher=(unshare --pid --fork --kill-child)
     ;;
   int)
     # A job of its own, as from an interactive shell: a background job of a
