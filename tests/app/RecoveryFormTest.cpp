@@ -164,6 +164,8 @@ TEST_F(RecoveryForm, ATerminationSignalWritesWhatWaitsBeforeTheEnd) {
     SCOPED_TRACE(signal);
     EnterLoad("30", waiting);
     ASSERT_TRUE(Keeper().WritePending());
+    // Not as the test was started: a background job of a script ignores SIGINT.
+    ASSERT_NE(::signal(signal, SIG_DFL), SIG_ERR);
     int ended = 0;
     EndGracefullyOnSignals(
         form, [this] { form->desktop().WriteRecoveryAtExit(); }, [&ended](int s) { ended = s; });
