@@ -88,7 +88,7 @@ bool IsLink(const std::string& path) {
 // Whatever has the name a window would claim first, a link planted there or
 // the file of an ended window whose lock is gone (a container's first
 // process has the same id each time), is left as it is: the window takes the
-// next name.
+// next name. The ended window's file is still offered, the link never.
 TEST(RecoveryStore, ANameThatIsTakenIsNeverWrittenInto) {
   const struct {
     const char* what;
@@ -110,6 +110,7 @@ TEST(RecoveryStore, ANameThatIsTakenIsNeverWrittenInto) {
     EXPECT_EQ(ReadBytes(OwnName(folder, 1)), "van de gebruiker");
     EXPECT_EQ(ReadBytes(other), "van de gebruiker");
     EXPECT_EQ(IsLink(OwnName(folder, 1)), link);
+    EXPECT_EQ(store.NewestEnded().value_or("none"), link ? "none" : "van de gebruiker");
   }
 }
 
