@@ -3,14 +3,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
 int sockets[2] = {-1, -1};
 QSocketNotifier* notifier = nullptr;
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// The signals handled here: not those the program was started ignoring.
+bool handled[std::size(kSignals)] = {};
 
 // Only what is safe in a signal handler: one write.
 void OnSignal(int signal) {
@@ -18,9 +23,22 @@ void OnSignal(int signal) {
   [[maybe_unused]] const ssize_t written = ::write(sockets[1], &number, 1);
 }
 
+void DefaultActionsBack() {
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    if (handled[i]) ::signal(kSignals[i], SIG_DFL);
+    handled[i] = false;
+  }
+}
+
+// The signal again with its default action, so that whoever started the
+// program sees it killed by that signal. The first process of a pid
+// namespace (a container's entrypoint) ignores a signal that has its default
+// action; it ends with 128 + the signal, the status a shell gives a killed
+// program.
 void RaiseAgain(int signal) {
-  RestoreSignalDefaults();
-  ::raise(signal);
+  DefaultActionsBack();
+  if (::getpid() != 1) ::raise(signal);
+  QCoreApplication::exit(128 + signal);
 }
 
 }  // namespace
@@ -43,11 +61,16 @@ void EndGracefullyOnSignals(QObject* context, std::function<void()> beforeEnd, s
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int s : kSignals) ::sigaction(s, &action, nullptr);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    struct sigaction before = {};
+    // Ignored from the start (nohup, a job of a shell without job control): it stays so.
+    if (::sigaction(kSignals[i], nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    handled[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+  }
 }
 
 void RestoreSignalDefaults() {
-  for (int s : kSignals) ::signal(s, SIG_DFL);
+  DefaultActionsBack();
   delete notifier;
   notifier = nullptr;
   for (int& fd : sockets) {

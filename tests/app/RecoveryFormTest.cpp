@@ -152,19 +152,20 @@ TEST_F(RecoveryForm, AWindowUsedForNothingLeavesTheDesignBeforeIt) {
   EXPECT_EQ(Row("Edit4"), " 25 -50 j ohm");
 }
 
-// A kill (SIGTERM) or a hang-up first writes what waits, from the event loop;
-// only the end itself is left out here, which would end the test.
+// A kill (SIGTERM), a hang-up or Ctrl+C first writes what waits, from the
+// event loop; only the end itself is left out here, which would end the test.
 TEST_F(RecoveryForm, ATerminationSignalWritesWhatWaitsBeforeTheEnd) {
   EnterLoad("25", "-50");
-  EnterLoad("30", "-60");
   const struct {
     int signal;
     const char* waiting;
-  } cases[] = {{SIGTERM, "-60"}, {SIGHUP, "-70"}};
+  } cases[] = {{SIGTERM, "-60"}, {SIGHUP, "-70"}, {SIGINT, "-80"}};
   for (const auto& [signal, waiting] : cases) {
     SCOPED_TRACE(signal);
-    if (signal == SIGHUP) EnterLoad("40", "-70");
+    EnterLoad("30", waiting);
     ASSERT_TRUE(Keeper().WritePending());
+    // Not as the test was started: a background job of a script ignores SIGINT.
+    ASSERT_NE(::signal(signal, SIG_DFL), SIG_ERR);
     int ended = 0;
     EndGracefullyOnSignals(
         form, [this] { form->desktop().WriteRecoveryAtExit(); }, [&ended](int s) { ended = s; });
@@ -174,6 +175,19 @@ TEST_F(RecoveryForm, ATerminationSignalWritesWhatWaitsBeforeTheEnd) {
     EXPECT_EQ(ended, signal);
     EXPECT_EQ(WrittenLines()[kLineZLoadIm], waiting);
   }
+}
+
+// A program started with a hang-up ignored (nohup) goes on when the session
+// ends, and puts the action back as it found it.
+TEST_F(RecoveryForm, ASignalIgnoredAtTheStartStaysIgnored) {
+  ASSERT_NE(::signal(SIGHUP, SIG_IGN), SIG_ERR);
+  int ended = 0;
+  EndGracefullyOnSignals(form, {}, [&ended](int s) { ended = s; });
+  ASSERT_EQ(::raise(SIGHUP), 0);
+  QTest::qWait(200);
+  RestoreSignalDefaults();
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(::signal(SIGHUP, SIG_DFL), SIG_IGN);
 }
 
 }  // namespace

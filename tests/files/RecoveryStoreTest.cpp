@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +74,113 @@ TEST(RecoveryStore, ANameLeftByAnEndedWindowIsNotTakenOver) {
   EXPECT_NE(store.Path(), base + ".EPN");
   EXPECT_EQ(ReadBytes(base + ".EPN"), "van voor de herstart");
   EXPECT_EQ(store.NewestEnded().value_or("none"), "van voor de herstart");
+}
+
+std::string OwnName(const TempFolder& folder, int n) {
+  return folder / ("herstel-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".EPN");
+}
+
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Whatever has the name a window would claim first, a link planted there or
+// the file of an ended window whose lock is gone (a container's first
+// process has the same id each time), is left as it is: the window takes the
+// next name. The ended window's file is still offered, the link never.
+TEST(RecoveryStore, ANameThatIsTakenIsNeverWrittenInto) {
+  const struct {
+    const char* what;
+    bool link;
+  } cases[] = {{"a link to a file of the user", true}, {"an ended window's file without its lock", false}};
+  for (const auto& [what, link] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder folder;
+    const std::string other = folder / "ander.EPN";
+    WriteBytes(other, "van de gebruiker");
+    if (link)
+      ASSERT_EQ(::symlink(other.c_str(), OwnName(folder, 1).c_str()), 0);
+    else
+      WriteBytes(OwnName(folder, 1), "van de gebruiker");
+    RecoveryStore store(folder.path());
+    store.Write("nieuw");
+    EXPECT_EQ(store.Path(), OwnName(folder, 2));
+    EXPECT_EQ(ReadBytes(store.Path()), "nieuw");
+    EXPECT_EQ(ReadBytes(OwnName(folder, 1)), "van de gebruiker");
+    EXPECT_EQ(ReadBytes(other), "van de gebruiker");
+    EXPECT_EQ(IsLink(OwnName(folder, 1)), link);
+    EXPECT_EQ(store.NewestEnded().value_or("none"), link ? "none" : "van de gebruiker");
+  }
+}
+
+// A link put in place of the window's file after its first write is replaced
+// by the next write; its target stays as it was.
+TEST(RecoveryStore, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
+  TempFolder folder;
+  const std::string other = folder / "ander.EPN";
+  WriteBytes(other, "van de gebruiker");
+  RecoveryStore store(folder.path());
+  store.Write("eerste");
+  ASSERT_EQ(::unlink(store.Path().c_str()), 0);
+  ASSERT_EQ(::symlink(other.c_str(), store.Path().c_str()), 0);
+  store.Write("tweede");
+  EXPECT_EQ(ReadBytes(other), "van de gebruiker");
+  EXPECT_FALSE(IsLink(store.Path()));
+  EXPECT_EQ(ReadBytes(store.Path()), "tweede");
+}
+
+// Under the name of an ended window's file, only a file as a window writes it
+// is offered: never the target of a link or another name of some file, which
+// the user did not make to be brought back, nor a file a window claimed and
+// never wrote.
+TEST(RecoveryStore, OnlyAFileAsAWindowWritesItIsOffered) {
+  const std::string planted = "herstel-99999-1.EPN";
+  const auto link = [&](const TempFolder& f) {
+    ASSERT_EQ(::symlink((f / "geheim").c_str(), (f / planted).c_str()), 0);
+  };
+  const auto hardLink = [&](const TempFolder& f) {
+    ASSERT_EQ(::link((f / "geheim").c_str(), (f / planted).c_str()), 0);
+  };
+  const auto othersFile = [&](const TempFolder& f) {
+    WriteBytes(f / planted, "geheim");
+    ASSERT_EQ(::chown((f / planted).c_str(), 12345, 12345), 0);
+  };
+  const auto empty = [&](const TempFolder& f) { WriteBytes(f / planted, ""); };
+  const struct {
+    const char* what;
+    std::function<void(const TempFolder&)> plant;
+    bool onlyAsRoot;  // who may give a file away
+  } cases[] = {{"a link", link, false},
+               {"a hard link", hardLink, false},
+               {"another user's file", othersFile, true},
+               {"an empty file", empty, false}};
+  for (const auto& [what, plant, onlyAsRoot] : cases) {
+    SCOPED_TRACE(what);
+    if (onlyAsRoot && ::geteuid() != 0) continue;
+    TempFolder folder;
+    WriteBytes(folder / "geheim", "geheim");
+    plant(folder);
+    RecoveryStore store(folder.path());
+    EXPECT_EQ(store.NewestEnded().value_or("none"), "none");
+    EXPECT_EQ(ReadBytes(folder / "geheim"), "geheim");
+  }
+}
+
+// A FIFO that has the name of a lock would hang the window at its start if
+// it were opened to wait for a writer.
+TEST(RecoveryStore, AFifoAsTheLockDoesNotHangTheStart) {
+  TempFolder folder;
+  WriteBytes(folder / "herstel-99999-1.EPN", "gestopt");
+  const std::string fifo = folder / "herstel-99999-1.lock";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RecoveryStore store(folder.path());
+  std::future<std::optional<std::string>> offered =
+      std::async(std::launch::async, [&] { return store.NewestEnded(); });
+  const bool done = offered.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  if (!done) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go, for the test to end
+  EXPECT_TRUE(done);
+  EXPECT_EQ(offered.get().value_or("none"), "gestopt");
 }
 
 TEST(RecoveryStore, KeepsTheNewestEndedFilesOnly) {

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The recovery file of the built vorlek, which a user never sees until the
 # program ends badly.
-#   recovery_test.sh <vorlek> term | kill
+#   recovery_test.sh <vorlek> term | int | pid1 | kill
 # A schema opened at start-up is a change: the design is written to the
 # recovery file in the user's data folder, with line 0 naming the schema.
-# term: a second change follows at once (Up selects row 1, Right steps it
-# from "Serie spoel" to "Parallel spoel"), within the second that the file
-# waits between two writes; SIGTERM ends the program as a kill does, after
-# writing what waited. kill: SIGKILL gives no chance at all, and the file
-# written after the opening is there all the same.
+# term, int, pid1: a second change follows at once (Up selects row 1, Right
+# steps it from "Serie spoel" to "Parallel spoel"), within the second that
+# the file waits between two writes; the signal ends the program after
+# writing what waited. term: SIGTERM, as a kill. int: SIGINT, as Ctrl+C in
+# the terminal that started it. pid1: SIGTERM to the program as the first
+# process of a pid namespace (a container's entrypoint), for which a signal
+# with its default action does nothing; it ends with 128 + 15 all the same.
+# kill: SIGKILL gives no chance at all, and the file written after the
+# opening is there all the same.
 set -u
 source "${BASH_SOURCE[0]%/*}/window_lib.sh" || exit 1
 
@@ -22,8 +26,25 @@ printf '%s\r\n' "" "[Frequentie]" "14.2" "[ZL Re]" "25" "[ZL Im]" "-50" "[Znorm]
   "[Element 3]" "1" "geen" "0" "0" "" "" "" "[Einde File]" "" "" >"$schema"
 folder="$XDG_DATA_HOME/Vorlek"
 
+case "$2" in
+  pid1)
+    [ "$(id -u)" -eq 0 ] || skip "a pid namespace of its own needs root"
+    need unshare util-linux
+    unshare --pid --fork true 2>/dev/null || skip "unshare --pid --fork is not allowed here"
+    # --kill-child: the program goes with unshare when the test ends early.
+    launcher=(unshare --pid --fork --kill-child)
+    ;;
+  int)
+    # A job of its own, as from an interactive shell: a background job of a
+    # shell without job control starts with SIGINT ignored.
+    set -m
+    launcher=()
+    ;;
+  *) launcher=() ;;
+esac
+
 start_xvfb
-start_app vorlek env LC_ALL=C.UTF-8 "$vorlek" "$schema"
+start_app vorlek "${launcher[@]}" env LC_ALL=C.UTF-8 "$vorlek" "$schema"
 wait_for_window "\"Vorlek $schema\"" 20
 
 # Written once the opening's handler is done.
@@ -36,17 +57,32 @@ done
 [ -n "$recovery" ] || fail "no recovery file in $folder"
 [ -e "${recovery%.EPN}.lock" ] || fail "the recovery file has no lock beside it"
 
+target="$APP_PID"
 case "$2" in
-  term)
+  term | int | pid1)
     need xdotool xdotool
     xdotool key Up Right
     sleep 0.3  # the keys reach the window first
-    signal=TERM expected_status=143 kind=6
+    kind=6
+    ;;&
+  term) signal=TERM expected_status=143 ;;
+  int) signal=INT expected_status=130 ;;
+  pid1)
+    signal=TERM expected_status=143
+    # The program itself, not unshare, which waits for it and passes its status on.
+    target="$(cat "/proc/$APP_PID/task/$APP_PID/children" 2>/dev/null)"
+    target="${target%% *}"
+    [ -n "$target" ] || fail "no process under unshare"
     ;;
   kill) signal=KILL expected_status=137 kind=5 ;;
   *) fail "unknown case $2" ;;
 esac
-kill -s "$signal" "$APP_PID"
+kill -s "$signal" "$target"
+for _ in $(seq 100); do
+  kill -0 "$APP_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "still running 10 s after SIG$signal"
 wait "$APP_PID"
 status=$?
 [ "$status" -eq "$expected_status" ] || fail "ended with status $status after SIG$signal, not $expected_status"
