@@ -31,12 +31,13 @@ void CreateMeasurementMenuItems(TForm1& form, QMenu* menu, QAction* before) {
                    [&form] { form.Run([&form] { form.presenter().MetingOpenen1Click(); }); });
   QObject::connect(form.MetingLoslaten1, &QAction::triggered, &form,
                    [&form] { form.Run([&form] { form.presenter().MetingLoslaten1Click(); }); });
-  form.SetMeasurementActive(false);
+  form.SetMeasurementActive(false, false);
 }
 
-void TForm1::SetMeasurementActive(bool active) {
+void TForm1::SetMeasurementActive(bool active, bool unread) {
   if (MetingOpenen1->isEnabled() == active) MetingOpenen1->setEnabled(!active);
-  if (MetingLoslaten1->isEnabled() != active) MetingLoslaten1->setEnabled(active);
+  const bool named = active || unread;
+  if (MetingLoslaten1->isEnabled() != named) MetingLoslaten1->setEnabled(named);
 }
 
 // Given no name, the dialog starts with the measurement last chosen in it.

@@ -80,7 +80,7 @@ class TForm1 : public QMainWindow, public FormView {
   bool ExecuteOpenDialog(std::string& fileName) override;
   bool ExecuteSaveDialog(std::string& fileName) override;
   bool ExecuteMeasurementDialog(std::string& fileName) override;  // MeasurementMenu.cpp
-  void SetMeasurementActive(bool active) override;                // MeasurementMenu.cpp
+  void SetMeasurementActive(bool active, bool unread) override;   // MeasurementMenu.cpp
 
   // ---- Handlers of the shell ----
   // The close query: CanClose only when the user answers Yes to "Stoppen ?".

@@ -56,7 +56,10 @@ Edit EnterBand(const Design& d, const BandTexts& texts) {
   Edit edit(d);
   BandReading reading = ReadBand(texts);
   if (reading.notice) edit.notices.push_back(*reading.notice);
-  if (reading.setting) edit.design.band = std::move(reading.setting);
+  if (reading.setting) {
+    edit.design.band = std::move(reading.setting);
+    edit.design.ignoredBandLine.reset();
+  }
   return edit;
 }
 

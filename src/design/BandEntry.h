@@ -23,8 +23,9 @@ BandReading ReadBand(const BandTexts& texts);
 // frequency, 201 points, SWR 2.
 BandTexts DefaultBandTexts(double freqMHz);
 
-// The design with this band set or, when a text cannot be taken, unchanged
-// with its message.
+// The design with this band set (in place of a band line the opened file had
+// and that was ignored) or, when a text cannot be taken, unchanged with its
+// message.
 Edit EnterBand(const Design& d, const BandTexts& texts);
 
 }  // namespace design

@@ -32,6 +32,9 @@ struct Design {
   // The measured load that stands in for the typed one while it is active;
   // row 4 keeps the typed load's text meanwhile (design/MeasurementEdit.h).
   Measurement measurement;
+  // The measurement the opened file named but that could not be read; none
+  // while a measurement is active (design/MeasurementEdit.h).
+  std::optional<UnreadMeasurement> unreadMeasurement;
   // The line-impedance text, one for every line position: offered when a line
   // is entered, parsed into the line impedance of the position converted.
   std::string lineZ0Text;
@@ -56,6 +59,9 @@ struct Design {
   // The band the user set in the band window; none until then (the window
   // then shows a default band that the design does not hold).
   std::optional<design::BandSetting> band;
+  // The band line of the opened file when it was ignored: Save writes it back
+  // as it stood until the user sets a band.
+  std::optional<std::string> ignoredBandLine;
 
   // The kind of position 1..3; the load, position 4, is always of its own kind.
   std::int16_t& Kind(int position) { return ladder.At(position).kind; }

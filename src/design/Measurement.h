@@ -22,3 +22,16 @@ struct Measurement {
   // measurement.
   bool operator==(const Measurement&) const = default;
 };
+
+// A measurement a schema file names that could not be taken up when the file
+// was opened: missing (a drive not mounted, a file renamed) or refused. The
+// design keeps the name, so that Save goes on naming it until the user lets
+// it go or takes up another.
+struct UnreadMeasurement {
+  // The path as the file's line held it, relative or absolute.
+  std::string line;
+  // The file it named, as an absolute path.
+  std::string path;
+
+  bool operator==(const UnreadMeasurement&) const = default;
+};

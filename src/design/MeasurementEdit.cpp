@@ -46,12 +46,14 @@ namespace design {
 Design WithMeasurement(const Design& d, Measurement measurement) {
   Design next = d;
   next.measurement = std::move(measurement);
+  next.unreadMeasurement.reset();
   return next;
 }
 
 Design WithoutMeasurement(const Design& d) {
   Design next = d;
   next.measurement = Measurement{};
+  next.unreadMeasurement.reset();
   return next;
 }
 

@@ -14,9 +14,10 @@
 namespace design {
 
 // The design with this measurement standing in for the typed load (another
-// one active before is let go); the typed load stays as it is.
+// one active before, or one the file named and could not be read, is let go);
+// the typed load stays as it is.
 Design WithMeasurement(const Design& d, Measurement measurement);
-// The design back on its typed load.
+// The design back on its typed load, with no measurement named any more.
 Design WithoutMeasurement(const Design& d);
 
 // The load at a frequency in Hz: the typed load, or while a measurement is

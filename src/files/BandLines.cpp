@@ -35,11 +35,12 @@ std::string BandLineText(const design::BandTexts& t) {
   return t.start + ";" + t.stop + ";" + t.points + ";" + t.limit;
 }
 
-void WriteBandLines(std::vector<std::string>& lines, const std::optional<design::BandSetting>& band) {
-  if (band) {
+void WriteBandLines(std::vector<std::string>& lines, const std::optional<design::BandSetting>& band,
+                    const std::optional<std::string>& ignoredLine) {
+  if (band || ignoredLine) {
     if (static_cast<int>(lines.size()) <= kLineBand) lines.resize(kLineBand + 1);
     lines[kLineBandMarker] = kMarker;
-    lines[kLineBand] = BandLineText(band->texts);
+    lines[kLineBand] = band ? BandLineText(band->texts) : *ignoredLine;
   } else if (HoldsBand(lines)) {
     lines[kLineBandMarker].clear();
     lines[kLineBand].clear();
@@ -59,4 +60,10 @@ std::optional<design::BandSetting> ReadBandLines(const std::vector<std::string>&
   design::BandReading reading = design::ReadBand(*fields);
   if (reading.notice) notices.push_back({IgnoredMessage(reading.notice->text)});
   return reading.setting;
+}
+
+std::optional<std::string> IgnoredBandLine(const std::vector<std::string>& lines,
+                                           const std::optional<design::BandSetting>& band) {
+  if (band || !HoldsBand(lines)) return std::nullopt;
+  return lines[kLineBand];
 }

@@ -71,7 +71,7 @@ Design WithSchemaWritten(const Design& d) {
   Design next = d;
   WriteSchema(next.fileLines, SchemaTextsOf(d));
   WriteMeasurementLines(next.fileLines, d, d.fileName);
-  WriteBandLines(next.fileLines, d.band);
+  WriteBandLines(next.fileLines, d.band, d.ignoredBandLine);
   return next;
 }
 
@@ -108,5 +108,6 @@ Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::str
     keep(design::ParseQualityText(next, p));
   }
   next.band = ReadBandLines(next.fileLines, edit.notices);
+  next.ignoredBandLine = IgnoredBandLine(next.fileLines, next.band);
   return edit;
 }

@@ -24,6 +24,7 @@ Design WithSchemaWritten(const Design& d);
 // position's kind, texts and values, converted as typed entry converts them
 // (a value text that is no number gives its message and the opening goes on),
 // and the Q of each capacitor and inductor (a Q that is no number above 0
-// gives its message and leaves the part lossless).
+// gives its message and leaves the part lossless), and the band (a band line
+// that is ignored is kept for Save as it stood).
 Edit OpenedDesign(const Design& d, const std::string& path, std::vector<std::string> lines,
                   const SchemaData& data);

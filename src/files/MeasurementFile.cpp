@@ -97,13 +97,22 @@ std::string MeasurementPathOfLine(const std::string& line, const std::string& sc
   return (AbsoluteOf(schemaPath).parent_path() / named).lexically_normal().string();
 }
 
+std::string UnreadMeasurementLine(const UnreadMeasurement& unread, const std::string& schemaPath) {
+  if (MeasurementPathOfLine(unread.line, schemaPath) == unread.path) return unread.line;
+  return MeasurementPathLine(unread.path, schemaPath);
+}
+
 void WriteMeasurementLines(std::vector<std::string>& lines, const Design& d, const std::string& schemaPath) {
+  const bool named = d.measurement.Active() || d.unreadMeasurement;
   const bool written = LineOf(lines, kLineMeasurement) == kMeasurementToken;
-  if (!d.measurement.Active() && !written) return;
+  if (!named && !written) return;
   if (static_cast<int>(lines.size()) <= kLineMeasurementPath) lines.resize(kLineMeasurementPath + 1);
   if (d.measurement.Active()) {
     lines[kLineMeasurement] = kMeasurementToken;
     lines[kLineMeasurementPath] = MeasurementPathLine(d.measurement.path, schemaPath);
+  } else if (d.unreadMeasurement) {
+    lines[kLineMeasurement] = kMeasurementToken;
+    lines[kLineMeasurementPath] = UnreadMeasurementLine(*d.unreadMeasurement, schemaPath);
   } else {
     lines[kLineMeasurement].clear();
     lines[kLineMeasurementPath].clear();
@@ -118,12 +127,15 @@ Edit WithMeasurementOfSchema(Edit opened) {
   MeasurementRead read = ReadMeasurement(path);
   if (read.measurement.Active()) {
     opened.design = design::WithMeasurement(opened.design, std::move(read.measurement));
-  } else if (read.missing) {
+    return opened;
+  }
+  if (read.missing) {
     opened.notices.push_back({measurement_text::NotFoundAtOpen(PathAsText(path)), MsgDlgType::mtWarning});
   } else {
     opened.notices.push_back(
         {measurement_text::RefusedAtOpen(PathAsText(path), read.refusal), MsgDlgType::mtWarning});
   }
+  opened.design.unreadMeasurement = UnreadMeasurement{named, path};
   return opened;
 }
 

@@ -37,16 +37,23 @@ std::string MeasurementPathLine(const std::string& measurementPath, const std::s
 // The file line 12 names, a relative path taken from the schema's folder.
 std::string MeasurementPathOfLine(const std::string& line, const std::string& schemaPath);
 
+// Line 12 for a measurement the opened file named and that could not be
+// read: the line as it stood while it names the same file from schemaPath,
+// else the path as an active measurement's is written (the schema saved into
+// another folder, where a relative path would name another file).
+std::string UnreadMeasurementLine(const UnreadMeasurement& unread, const std::string& schemaPath);
+
 // Writes lines 11 and 12 of the buffer for the design saved as schemaPath:
-// the token and the path while a measurement is active, both empty when the
-// buffer holds a measurement's lines and none is active any more; otherwise
-// the buffer keeps what it has, so that a design without a measurement saves
-// the file it always did.
+// the token and the path while a measurement is active or one the file named
+// could not be read, both empty when the buffer holds a measurement's lines
+// and the design names none any more; otherwise the buffer keeps what it has,
+// so that a design without a measurement saves the file it always did.
 void WriteMeasurementLines(std::vector<std::string>& lines, const Design& d, const std::string& schemaPath);
 
 // The opened design with the measurement its file's lines 11 and 12 name (any
 // measurement the design had before is let go). A missing or refused file
-// adds one notice, and the design keeps the typed load.
+// adds one notice, and the design keeps the typed load and the name, which
+// Save writes back.
 Edit WithMeasurementOfSchema(Edit opened);
 
 // What a sweep without a window needs of a design opened from a schema file:

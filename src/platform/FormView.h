@@ -71,6 +71,7 @@ class FormView {
   virtual bool ExecuteMeasurementDialog(std::string& fileName) = 0;
 
   // The menu items that take up and let go a measurement follow whether one
-  // is active.
-  virtual void SetMeasurementActive(bool active) = 0;
+  // is active, and whether the opened file named one that could not be read
+  // (which can be let go, or replaced by taking up another).
+  virtual void SetMeasurementActive(bool active, bool unread) = 0;
 };

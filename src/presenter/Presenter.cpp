@@ -54,7 +54,7 @@ void Presenter::AddCommitListener(std::function<void(Change)> listener) {
 void Presenter::ShowDesign() {
   for (int p = 1; p <= 3; ++p) view_.SetText(RowField(p), design::ShownRow(design_, p, options_.losses));
   view_.SetText(Field::Edit4, design::LoadRowShown(design_));
-  view_.SetMeasurementActive(design_.measurement.Active());
+  view_.SetMeasurementActive(design_.measurement.Active(), design_.unreadMeasurement.has_value());
   view_.SetText(Field::FreqText, design_.freqText);
   view_.SetText(Field::ZnEdit, design_.znormText);
   view_.SetText(Field::FoEdit, design_.foText);

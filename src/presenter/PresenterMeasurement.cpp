@@ -19,7 +19,7 @@ void Presenter::MetingOpenen1Click() {
 }
 
 void Presenter::MetingLoslaten1Click() {
-  if (!design_.measurement.Active()) return;
+  if (!design_.measurement.Active() && !design_.unreadMeasurement) return;
   Apply(Edit(design::WithoutMeasurement(WithSelectionShown())), Change::kMeasurement, Shown::kEvaluation);
 }
 

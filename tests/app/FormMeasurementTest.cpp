@@ -208,7 +208,12 @@ TEST_F(FormMeasurement, ASchemaReopensWithItsMeasurementFromItsOwnFolder) {
                                                .arg(Path("verhuisd/antenne.s1p"))));
   EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
   EXPECT_EQ(Text(Row("Edit4")), " 25 -50 j ohm");
+  // The schema goes on naming it: another can be taken up, or the name let go.
+  EXPECT_TRUE(Item("MetingOpenen1")->isEnabled());
+  EXPECT_TRUE(Item("MetingLoslaten1")->isEnabled());
+  Menu("MetingLoslaten1");
   EXPECT_FALSE(Item("MetingLoslaten1")->isEnabled());
+  EXPECT_EQ(Text(Row("Edit4")), " 25 -50 j ohm");
 }
 
 }  // namespace

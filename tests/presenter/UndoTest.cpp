@@ -55,7 +55,7 @@ class Undo : public PresenterTest {
       if (f != int(Field::MuisPosEdit) && f != int(Field::RhoEdit))
         s << f << " '" << view.Text(static_cast<Field>(f)) << "'\n";
     s << "caption '" << view.caption << "' bar " << view.scrollPos << " measurement items "
-      << view.measurementActive << "\n";
+      << view.measurementActive << view.measurementUnread << "\n";
     for (const auto& box : view.boxes) {
       const auto draws = box.Of(Op::Draw);
       s << "tile " << (draws.empty() ? 1 : draws.back().a[0]) << "\n";

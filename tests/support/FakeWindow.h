@@ -88,7 +88,10 @@ class FakeWindow : public FormView {
     measurementInitial = fileName;
     return Choose(fileName);
   }
-  void SetMeasurementActive(bool active) override { measurementActive = active; }
+  void SetMeasurementActive(bool active, bool unread) override {
+    measurementActive = active;
+    measurementUnread = unread;
+  }
 
   // What a dialog nobody expected was; it has been answered like Cancel.
   virtual void Unexpected(const std::string& what) { unexpected.push_back(what); }
@@ -114,6 +117,7 @@ class FakeWindow : public FormView {
   std::string saveInitial;
   std::string measurementInitial;
   bool measurementActive = false;
+  bool measurementUnread = false;
   std::vector<std::string> unexpected;
 
  private:
