@@ -27,9 +27,7 @@ namespace {
 
 // The manual as it stands in the source tree.
 QString SourceManualPath() {
-  return QFileInfo(QStringLiteral(__FILE__))
-      .dir()
-      .absoluteFilePath(QStringLiteral("../../resources/VORLEK.HLP"));
+  return QStringLiteral(VORLEK_SOURCE_DIR "/resources/VORLEK.HLP");
 }
 
 QString ReadAll(const QString& path) {

@@ -14,9 +14,7 @@
 // The manuals and the English glossary as they stand in the source tree.
 
 inline QString SourceResource(const QString& name) {
-  return QFileInfo(QStringLiteral(__FILE__))
-      .dir()
-      .absoluteFilePath(QStringLiteral("../../../resources/") + name);
+  return QStringLiteral(VORLEK_SOURCE_DIR "/resources/") + name;
 }
 
 inline QString ReadSourceResource(const QString& name) {
