@@ -347,7 +347,8 @@ int FinishWithoutWindow(const CommandLine& line) {
         std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), OnOneLine(line.error)).c_str(),
                    stderr);
       else
-        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error)
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"),
+                      OnOneLine(line.error))
                        .c_str(),
                    stderr);
       return kExitUsage;

@@ -23,7 +23,8 @@ std::vector<std::optional<std::complex<double>>> SweptAsShown(const Design& d, c
 }
 
 // Z_in as computed, with the ladder's stand-in for a part of zero taken out
-// again: no element makes a part of exactly that size.
+// again: a part no larger than it is that stand-in, carried through, not a
+// result; 1e-14 ohm lies ten decades below the readouts' rounding.
 std::complex<double> AsComputed(std::complex<double> z) {
   const auto part = [](double v) { return std::fabs(v) <= kLiftedPart ? 0.0 : v; };
   return {part(z.real()), part(z.imag())};

@@ -249,12 +249,19 @@ case "$2" in
     # failed write.
     schema g.EPN 100 10 0 50 1 0 "" "" "[Meting]" $'caf\xc3\xa9.s1p'
     env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 "$vorlek" --sweep g.EPN --typed-load >"$WORK_DIR/out" 2>"$WORK_DIR/err"
-    expect "UTF-8 under a UTF-8 locale" "$(od -An -c "$WORK_DIR/err" | tr -d ' \n' | grep -o 'caf303251')" "caf303251"
+    # "caf" and e acute in UTF-8, where Latin-1 would have the one byte e9.
+    expect "UTF-8 under a UTF-8 locale" "$(LC_ALL=C od -An -tx1 "$WORK_DIR/err" | tr -d ' \n' | grep -o '636166c3a9')" \
+      "636166c3a9"
     run_headless --sweep l.EPN --output "$WORK_DIR/a"$'\n'"b/out.csv"
     expect "exit status of a path with a line break" "$RC" 2
     expect "one line for a path with a line break" "$(wc -l <"$WORK_DIR/err")" 1
     expect "the line break escaped" "$ERR" \
       "vorlek: Cannot create file $WORK_DIR/a\\nb/out.csv: No such file or directory"
+    run_headless --sweep $'a\nb.EPN'
+    expect "a schema's name with a line break" "$ERR" \
+      "vorlek: het schema kan niet geopend worden: Cannot open file $(pwd -P)/a\\nb.EPN"
+    run_headless --sweep l.EPN --format $'a\nb'
+    expect "an option's value with a line break" "$ERR" "vorlek: de optie '--format' kent csv en s1p, niet 'a\\nb'"
     run_headless --sweep l.EPN --output /dev/full
     expect "exit status of a full disk" "$RC" 2
     expect "a full disk" "$ERR" "vorlek: Cannot create file /dev/full: No space left on device"
