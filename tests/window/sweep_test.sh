@@ -321,6 +321,8 @@ _, status, usage = os.wait4(pid, 0)
 print(usage.ru_maxrss if os.waitstatus_to_exitcode(status) == 0 else "failed")
 PY
     }
+    # A sanitized build holds freed memory back for a while: not here.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
     small="$(peak 1000)" large="$(peak 1000000)"
     [ "$small" != failed ] && [ "$large" != failed ] || fail "the sweep failed: $small, $large"
     expect "rows of a million points" "$(wc -l <big.csv)" 1000001
