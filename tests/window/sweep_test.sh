@@ -269,20 +269,23 @@ case "$2" in
     expect "exit status of a full standard output" "$?" 2
     expect "a full standard output" "$(cat "$WORK_DIR/err")" \
       "vorlek: de standaarduitvoer kan niet geschreven worden: No space left on device"
-    # No permission: root may write anywhere but where the system forbids it.
+    # No permission: a folder of ours that we may not write, or, since root
+    # may write any folder, sysfs, which lets nobody create a file. A
+    # read-only file system needs a mount that a test cannot make.
+    denied=""
     if [ "$(id -u)" != 0 ]; then
       mkdir locked && chmod 555 locked
       denied="$WORK_DIR/locked/out.csv"
-    else
+    elif [ -d /sys/kernel ]; then
       denied=/sys/vorlek-sweep-test.csv
     fi
-    run_headless --sweep l.EPN --output "$denied"
-    if [ "$ERR" = "vorlek: Cannot create file $denied: Read-only file system" ]; then
-      echo "SKIP part: $denied is on a read-only file system here, not one without permission"
-    else
+    if [ -n "$denied" ]; then
+      run_headless --sweep l.EPN --output "$denied"
+      expect "exit status without permission" "$RC" 2
       expect "no permission" "$ERR" "vorlek: Cannot create file $denied: Permission denied"
+    else
+      echo "SKIP part: running as root without sysfs, no place here refuses permission"
     fi
-    expect "exit status without permission" "$RC" 2
     ;;
   devices)
     # A device or a pipe is written as it is, never replaced.
