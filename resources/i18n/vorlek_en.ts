@@ -76,10 +76,6 @@ More help: vorlek --help
                    CSV (default) or Touchstone 1.1</translation>
     </message>
     <message>
-        <source>      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer</source>
-        <translation>      --output PATH write to that file instead of standard output</translation>
-    </message>
-    <message>
         <source>de optie &apos;%1&apos; hoort bij --sweep</source>
         <translation>the option &apos;%1&apos; belongs to --sweep</translation>
     </message>
@@ -88,9 +84,47 @@ More help: vorlek --help
         <translation>--sweep takes no second schema</translation>
     </message>
     <message>
+        <source>vorlek: %1
+</source>
+        <translation>vorlek: %1
+</translation>
+    </message>
+    <message>
+        <source>      --sweep BESTAND.EPN
+                   het frequentieverloop van dat schema schrijven, zonder venster:
+                   Z in, reflectie, SWR en retourverlies over de band, berekend
+                   met de Q van elk onderdeel dat er een heeft, hoe &quot;Verliezen&quot;
+                   in het menu &quot;Beeld&quot; ook staat</source>
+        <translation>      --sweep FILE.EPN
+                   write the frequency response of that schema, without a window:
+                   Z in, reflection, SWR and return loss over the band, computed
+                   with the Q of every part that has one, whatever &quot;Losses&quot;
+                   in the menu &quot;View&quot; is set to</translation>
+    </message>
+    <message>
+        <source>      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer;
+                   nooit over het schema of zijn meetbestand</source>
+        <translation>      --output PATH write to that file instead of standard output;
+                   never over the schema or its measurement file</translation>
+    </message>
+    <message>
+        <source>      --lossless   zonder verliezen rekenen: de Q van de onderdelen telt niet,
+                   zoals met &quot;Verliezen&quot; uit in het venster</source>
+        <translation>      --lossless   compute without losses: the Q of the parts does not count,
+                   as with &quot;Losses&quot; off in the window</translation>
+    </message>
+    <message>
+        <source>      --typed-load met de ingetypte belasting rekenen, ook als het schema een
+                   meetbestand noemt; zonder deze optie stopt de sweep als dat
+                   meetbestand ontbreekt of niet te lezen is</source>
+        <translation>      --typed-load compute with the typed load, also when the schema names a
+                   measurement file; without this option the sweep stops when that
+                   measurement file is missing or cannot be read</translation>
+    </message>
+    <message>
         <source>Gebruik: vorlek [OPTIE]... [BESTAND.EPN]
    of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]
-               [--format csv|s1p] [--output PAD]
+               [--format csv|s1p] [--output PAD] [--lossless] [--typed-load]
 Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.
 
 Met een BESTAND opent Vorlek dat schema bij het starten, zoals &quot;Openen&quot;
@@ -101,7 +135,7 @@ Opties:
 </source>
         <translation>Usage: vorlek [OPTION]... [FILE.EPN]
    or:  vorlek --sweep FILE.EPN [--from MHZ] [--to MHZ] [--points N]
-               [--format csv|s1p] [--output PATH]
+               [--format csv|s1p] [--output PATH] [--lossless] [--typed-load]
 Design impedance-matching networks for radio frequencies on a Smith chart.
 
 With a FILE, Vorlek opens that schema at start-up, as &quot;Open&quot;
@@ -115,31 +149,17 @@ Options:
         <source>      --           wat volgt is een bestandsnaam, ook als die met - begint
 
 Ook de standaardopties van Qt werken, zoals -platform en -style.
-Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel
-of een schema dat niet geopend kan worden.
+Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel,
+een schema of meetbestand dat niet gelezen kan worden, een band zonder
+een enkele uitkomst of een uitvoer die niet geschreven kan worden.
 </source>
         <translation>      --           what follows is a file name, even if it begins with -
 
 Qt&apos;s standard options work too, such as -platform and -style.
-Exit status: 0 if all went well, 2 for a wrong command line
-or a schema that cannot be opened.
+Exit status: 0 if all went well, 2 for a wrong command line,
+a schema or measurement file that cannot be read, a band without
+a single result or an output that cannot be written.
 </translation>
-    </message>
-    <message>
-        <source>vorlek: %1
-</source>
-        <translation>vorlek: %1
-</translation>
-    </message>
-    <message>
-        <source>      --sweep BESTAND.EPN
-                   het frequentieverloop van dat schema schrijven, zonder venster:
-                   Z in, reflectie, SWR en retourverlies over de band,
-                   met de verliezen als &quot;Verliezen&quot; in het menu &quot;Beeld&quot; aan staat</source>
-        <translation>      --sweep FILE.EPN
-                   write the frequency response of that schema, without a window:
-                   Z in, reflection, SWR and return loss over the band,
-                   with the losses when &quot;Losses&quot; is on in the menu &quot;View&quot;</translation>
     </message>
 </context>
 <context>
@@ -1220,10 +1240,6 @@ Release the measurement and take the clicked impedance as the load?</translation
         <translation>at %1 of the %2 frequencies Z in cannot be calculated; they are left out</translation>
     </message>
     <message>
-        <source>de standaarduitvoer kan niet geschreven worden</source>
-        <translation>standard output cannot be written</translation>
-    </message>
-    <message>
         <source>Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop</source>
         <translation>Z n of the schema must be greater than 0 ohm for a frequency response</translation>
     </message>
@@ -1270,6 +1286,42 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>De grafiek toont het verlies in de onderdelen in dB</source>
         <translation>The plot shows the loss in the parts in dB</translation>
+    </message>
+    <message>
+        <source>het meetbestand van het schema is niet te gebruiken: %1 (met --typed-load wordt met de ingetypte belasting gerekend)</source>
+        <translation>the schema&apos;s measurement file cannot be used: %1 (with --typed-load the typed load is used)</translation>
+    </message>
+    <message>
+        <source>het meetbestand %1 van het schema is niet te gebruiken: %2 (met --typed-load wordt met de ingetypte belasting gerekend)</source>
+        <translation>the schema&apos;s measurement file %1 cannot be used: %2 (with --typed-load the typed load is used)</translation>
+    </message>
+    <message>
+        <source>het meetbestand %1 wordt niet gebruikt: --typed-load rekent met de ingetypte belasting</source>
+        <translation>the measurement file %1 is not used: --typed-load computes with the typed load</translation>
+    </message>
+    <message>
+        <source>de uitvoer %1 is het schema zelf; kies een ander bestand</source>
+        <translation>the output %1 is the schema itself; choose another file</translation>
+    </message>
+    <message>
+        <source>de uitvoer %1 is het meetbestand van het schema; kies een ander bestand</source>
+        <translation>the output %1 is the schema&apos;s measurement file; choose another file</translation>
+    </message>
+    <message>
+        <source>de standaarduitvoer kan niet geschreven worden: %1</source>
+        <translation>standard output cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>geen van de %1 frequenties van %2 tot %3 MHz ligt in het meetbereik van %4 tot %5 MHz; er is niets geschreven</source>
+        <translation>none of the %1 frequencies from %2 to %3 MHz lies in the measured range of %4 to %5 MHz; nothing was written</translation>
+    </message>
+    <message>
+        <source>bij geen van de %1 frequenties van %2 tot %3 MHz is Z in te berekenen; er is niets geschreven</source>
+        <translation>at none of the %1 frequencies from %2 to %3 MHz can Z in be calculated; nothing was written</translation>
+    </message>
+    <message>
+        <source>geen van de %1 frequenties van %2 tot %3 MHz geeft een uitkomst: %4 liggen buiten het meetbereik, bij %5 is Z in niet te berekenen; er is niets geschreven</source>
+        <translation>none of the %1 frequencies from %2 to %3 MHz gives a result: %4 lie outside the measured range, at %5 Z in cannot be calculated; nothing was written</translation>
     </message>
     <message>
         <source>de frequentie %1 is te klein om mee te rekenen</source>

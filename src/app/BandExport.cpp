@@ -46,7 +46,8 @@ void ExportSweep(QWidget* parent, const Design& d, const Band& band, bool losses
   if (const QString proposed = ProposedName(d); !proposed.isEmpty()) dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().first();
-  const std::vector<BandSample> samples = design::SweepDesign(d, band, losses);
+  // The numbers as computed, not rounded as the readouts show them.
+  const std::vector<BandSample> samples = design::SweepDesignComputed(d, band, losses);
   const std::string text =
       IsTouchstone(dialog, path)
           ? SweepTouchstone(samples, d.znorm, std::string("Vorlek ") + kVersionNumber, d.fileName)

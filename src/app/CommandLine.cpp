@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/ConsoleText.h"
 #include "app/HeadlessSweep.h"
 #include "app/Language.h"
 #include "app/Version.h"
@@ -26,10 +27,11 @@ constexpr int kExitUsage = 2;
 std::string Tr(const char* source) {
   const std::unique_ptr<QTranslator> translator = ProgramTranslator(SavedLanguage());
   const QString translated = translator ? translator->translate("CommandLine", source) : QString();
-  return translated.isEmpty() ? std::string(source) : translated.toStdString();
+  return ForConsole(translated.isEmpty() ? QString::fromUtf8(source) : translated);
 }
 
-// The text with its place %1 filled by the value's bytes as they are.
+// The text with its place %1 filled by the value's bytes as they are: an
+// argument comes in the locale's encoding already.
 std::string Tr(const char* source, const std::string& value) { return FillPlaces(Tr(source), {value}); }
 
 // One option: its names, whether a value follows it (as the next argument or
@@ -114,6 +116,15 @@ std::string SetOutput(CommandLine& line, const std::string& value) {
   return {};
 }
 
+std::string SetLossless(CommandLine& line, const std::string&) {
+  line.request.lossless = true;
+  return {};
+}
+std::string SetTypedLoad(CommandLine& line, const std::string&) {
+  line.request.typedLoad = true;
+  return {};
+}
+
 // The program's own options, then those of Qt that take a value, then those
 // of Qt that take none; Qt accepts its options with one dash or two.
 constexpr Option kOptions[] = {
@@ -122,12 +133,12 @@ constexpr Option kOptions[] = {
     {"--version", nullptr, false, AskVersion,
      QT_TRANSLATE_NOOP("CommandLine", "      --version    het versienummer tonen en stoppen")},
     {"--sweep", nullptr, true, AskSweep,
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "      --sweep BESTAND.EPN\n"
-         "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
-         "                   Z in, reflectie, SWR en retourverlies over de band,\n"
-         "                   met de verliezen als \"Verliezen\" in het menu \"Beeld\" aan staat")},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --sweep BESTAND.EPN\n"
+                       "                   het frequentieverloop van dat schema schrijven, zonder venster:\n"
+                       "                   Z in, reflectie, SWR en retourverlies over de band, berekend\n"
+                       "                   met de Q van elk onderdeel dat er een heeft, hoe \"Verliezen\"\n"
+                       "                   in het menu \"Beeld\" ook staat")},
     {"--from", nullptr, true, SetFrom,
      QT_TRANSLATE_NOOP("CommandLine",
                        "      --from MHZ   laagste frequentie (standaard: de band uit het schema,\n"
@@ -144,7 +155,17 @@ constexpr Option kOptions[] = {
                        "                   CSV (standaard) of Touchstone 1.1")},
     {"--output", nullptr, true, SetOutput,
      QT_TRANSLATE_NOOP("CommandLine",
-                       "      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer")},
+                       "      --output PAD naar dat bestand schrijven in plaats van de standaarduitvoer;\n"
+                       "                   nooit over het schema of zijn meetbestand")},
+    {"--lossless", nullptr, false, SetLossless,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --lossless   zonder verliezen rekenen: de Q van de onderdelen telt niet,\n"
+                       "                   zoals met \"Verliezen\" uit in het venster")},
+    {"--typed-load", nullptr, false, SetTypedLoad,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "      --typed-load met de ingetypte belasting rekenen, ook als het schema een\n"
+                       "                   meetbestand noemt; zonder deze optie stopt de sweep als dat\n"
+                       "                   meetbestand ontbreekt of niet te lezen is")},
     {"-platform", nullptr, true, LeaveToQt, nullptr},
     {"-platformpluginpath", nullptr, true, LeaveToQt, nullptr},
     {"-platformtheme", nullptr, true, LeaveToQt, nullptr},
@@ -169,7 +190,8 @@ constexpr Option kOptions[] = {
 bool IsQtOption(const Option& option) { return option.apply == LeaveToQt; }
 bool IsSweepOption(const Option& option) {
   return option.apply == SetFrom || option.apply == SetTo || option.apply == SetPoints ||
-         option.apply == SetFormat || option.apply == SetOutput;
+         option.apply == SetFormat || option.apply == SetOutput || option.apply == SetLossless ||
+         option.apply == SetTypedLoad;
 }
 
 bool Names(const Option& option, std::string_view name) {
@@ -287,7 +309,7 @@ std::string UsageText() {
       Tr(QT_TRANSLATE_NOOP("CommandLine",
                            "Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n"
                            "   of:  vorlek --sweep BESTAND.EPN [--from MHZ] [--to MHZ] [--points N]\n"
-                           "               [--format csv|s1p] [--output PAD]\n"
+                           "               [--format csv|s1p] [--output PAD] [--lossless] [--typed-load]\n"
                            "Ontwerp aanpasnetwerken voor radiofrequenties op een Smith-kaart.\n"
                            "\n"
                            "Met een BESTAND opent Vorlek dat schema bij het starten, zoals \"Openen\"\n"
@@ -301,8 +323,9 @@ std::string UsageText() {
                                "      --           wat volgt is een bestandsnaam, ook als die met - begint\n"
                                "\n"
                                "Ook de standaardopties van Qt werken, zoals -platform en -style.\n"
-                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel\n"
-                               "of een schema dat niet geopend kan worden.\n"));
+                               "Afsluitstatus: 0 als alles goed ging, 2 bij een verkeerde opdrachtregel,\n"
+                               "een schema of meetbestand dat niet gelezen kan worden, een band zonder\n"
+                               "een enkele uitkomst of een uitvoer die niet geschreven kan worden.\n"));
   return text;
 }
 
@@ -321,9 +344,11 @@ int FinishWithoutWindow(const CommandLine& line) {
     case CommandLine::Action::Error:
       // Tools that call the sweep read one line of error.
       if (line.sweep)
-        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), line.error).c_str(), stderr);
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\n"), OnOneLine(line.error)).c_str(),
+                   stderr);
       else
-        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"), line.error)
+        std::fputs(Tr(QT_TRANSLATE_NOOP("CommandLine", "vorlek: %1\nMeer hulp: vorlek --help\n"),
+                      OnOneLine(line.error))
                        .c_str(),
                    stderr);
       return kExitUsage;

@@ -5,6 +5,7 @@
 // The program's arguments, read before any window or display exists:
 //   vorlek [OPTION]... [FILE.EPN]
 //   vorlek --sweep FILE.EPN [--from MHZ] [--to MHZ] [--points N] [--format csv|s1p] [--output PATH]
+//                           [--lossless] [--typed-load]
 // Qt's own options (-platform, -style, ...) are let through to the
 // application object, which takes them out of argv itself.
 // What the headless sweep is asked for; none of it is checked against the
@@ -14,7 +15,9 @@ struct SweepRequest {
   std::optional<double> fromMHz, toMHz;
   std::optional<int> points;
   enum class Format { kCsv, kTouchstone } format = Format::kCsv;
-  std::string output;  // empty: standard output
+  std::string output;      // empty: standard output
+  bool lossless = false;   // the parts without their Q
+  bool typedLoad = false;  // the typed load, whatever measurement the schema names
 };
 
 struct CommandLine {

@@ -1,15 +1,20 @@
 #include "app/HeadlessSweep.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/ConsoleText.h"
 #include "app/Language.h"
-#include "app/LossMenu.h"
 #include "app/Version.h"
 #include "design/BandSweep.h"
+#include "design/MeasurementTexts.h"
 #include "files/DesignFile.h"
 #include "files/FileIO.h"
 #include "files/MeasurementFile.h"
@@ -33,7 +38,11 @@ std::string Filled(const char* pattern, std::initializer_list<std::string> value
   return FillPlaces(Translated("Vorlek", pattern), values);
 }
 
-void Say(const std::string& line) { std::fprintf(stderr, "vorlek: %s\n", line.c_str()); }
+// One line on standard error, in the locale's encoding; a line break that a
+// file name brings along is written as "\n".
+void Say(const std::string& line) {
+  std::fputs(ForConsoleFromLatin1("vorlek: " + OnOneLine(line) + "\n").c_str(), stderr);
+}
 
 void Warn(const std::string& text) { Say(Filled(VORLEK_TEXT("Vorlek", "waarschuwing: %1"), {text})); }
 
@@ -64,31 +73,112 @@ Band BandOf(const SweepRequest& request, const Design& d) {
   return band;
 }
 
-// The frequencies outside a measured load's range have their line from the
-// measurement already (SweepLoadOfSchema).
-void WarnAboutGaps(const design::CountedSweep& sweep, int points) {
-  if (sweep.notComputable > 0)
-    Warn(Filled(
-        VORLEK_TEXT("Vorlek", "bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten"),
-        {std::to_string(sweep.notComputable), std::to_string(points)}));
-}
-
-std::string Written(const SweepRequest& request, const Design& d, const std::vector<BandSample>& samples) {
-  if (request.format == SweepRequest::Format::kCsv) return SweepCsv(samples);
-  return SweepTouchstone(samples, d.znorm, std::string("Vorlek ") + kVersionNumber, d.fileName);
-}
-
-void WriteOut(const SweepRequest& request, const std::string& text) {
-  if (!request.output.empty()) {
-    try {
-      WriteFileAtomically(AbsolutePath(request.output), text);
-    } catch (const std::exception& e) {
-      throw Refusal(e.what());
-    }
-    return;
+// The measurement the schema names is the load, unless the typed load is
+// asked for; one that cannot be read stops the sweep, which would otherwise
+// give the numbers of another design.
+std::vector<std::string> CheckedLoad(const SweepRequest& request, const SweepLoad& load) {
+  if (load.measurementPath.empty()) return {};
+  const std::string path = PathAsText(load.measurementPath);
+  const bool readable = load.refusal.empty() && !load.missing;
+  if (!request.typedLoad) {
+    if (readable) return {};
+    // The reader's reason names the file where it could not open it.
+    if (load.refusal.find(path) != std::string::npos)
+      throw Refusal(Filled(VORLEK_TEXT("Vorlek",
+                                       "het meetbestand van het schema is niet te gebruiken: %1 "
+                                       "(met --typed-load wordt met de ingetypte belasting gerekend)"),
+                           {load.refusal}));
+    throw Refusal(Filled(VORLEK_TEXT("Vorlek",
+                                     "het meetbestand %1 van het schema is niet te gebruiken: %2 "
+                                     "(met --typed-load wordt met de ingetypte belasting gerekend)"),
+                         {path, load.refusal}));
   }
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-    throw Refusal(Filled(VORLEK_TEXT("Vorlek", "de standaarduitvoer kan niet geschreven worden"), {}));
+  if (readable)
+    return {Filled(VORLEK_TEXT("Vorlek",
+                               "het meetbestand %1 wordt niet gebruikt: --typed-load rekent met de "
+                               "ingetypte belasting"),
+                   {path})};
+  std::string why = load.missing ? measurement_text::NotFoundAtOpen(path)
+                                 : measurement_text::RefusedAtOpen(path, load.refusal);
+  std::replace(why.begin(), why.end(), '\n', ' ');
+  return {why};
+}
+
+// The output may be neither the schema nor its measurement, under whatever
+// name or link: writing it would destroy what it was computed from.
+void CheckOutputTarget(const SweepRequest& request, const Design& d, const SweepLoad& load) {
+  if (request.output.empty()) return;
+  const std::string output = AbsolutePath(request.output);
+  if (SameFile(output, d.fileName))
+    throw Refusal(Filled(VORLEK_TEXT("Vorlek", "de uitvoer %1 is het schema zelf; kies een ander bestand"),
+                         {PathAsText(output)}));
+  if (!load.measurementPath.empty() && SameFile(output, load.measurementPath))
+    throw Refusal(Filled(
+        VORLEK_TEXT("Vorlek", "de uitvoer %1 is het meetbestand van het schema; kies een ander bestand"),
+        {PathAsText(output)}));
+}
+
+// Where the text goes, opened with the first text that comes: the file
+// asked for, or standard output.
+class Destination {
+ public:
+  explicit Destination(std::string path) : path_(std::move(path)) {}
+
+  void Write(const std::string& text) {
+    try {
+      if (path_.empty()) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) StandardOutputFailed();
+        return;
+      }
+      if (!file_) file_ = std::make_unique<OutputFile>(path_);
+      file_->Write(text);
+    } catch (const EInOutError& e) {
+      throw Refusal(e.Message());
+    }
+  }
+
+  void Finish() {
+    try {
+      if (path_.empty()) {
+        if (std::fflush(stdout) != 0) StandardOutputFailed();
+        return;
+      }
+      if (file_) file_->Finish();
+    } catch (const EInOutError& e) {
+      throw Refusal(e.Message());
+    }
+  }
+
+ private:
+  [[noreturn]] static void StandardOutputFailed() {
+    const int error = errno;
+    throw Refusal(Filled(VORLEK_TEXT("Vorlek", "de standaarduitvoer kan niet geschreven worden: %1"),
+                         {std::strerror(error)}));
+  }
+
+  std::string path_;
+  std::unique_ptr<OutputFile> file_;
+};
+
+// Why a band gave not one sample: nothing is written then.
+std::string NothingToWrite(const Band& band, const design::SweepCounts& counts, const SweepLoad& load) {
+  const std::string points = std::to_string(band.points), from = SweepNumber(band.startMHz),
+                    to = SweepNumber(band.stopMHz);
+  if (counts.notComputable == 0)
+    return Filled(VORLEK_TEXT("Vorlek",
+                              "geen van de %1 frequenties van %2 tot %3 MHz ligt in het meetbereik van %4 "
+                              "tot %5 MHz; er is niets geschreven"),
+                  {points, from, to, SweepNumber(load.measuredFromMHz), SweepNumber(load.measuredToMHz)});
+  if (counts.withoutLoad == 0)
+    return Filled(VORLEK_TEXT("Vorlek",
+                              "bij geen van de %1 frequenties van %2 tot %3 MHz is Z in te berekenen; er is "
+                              "niets geschreven"),
+                  {points, from, to});
+  return Filled(
+      VORLEK_TEXT("Vorlek",
+                  "geen van de %1 frequenties van %2 tot %3 MHz geeft een uitkomst: %4 liggen "
+                  "buiten het meetbereik, bij %5 is Z in niet te berekenen; er is niets geschreven"),
+      {points, from, to, std::to_string(counts.withoutLoad), std::to_string(counts.notComputable)});
 }
 
 int Sweep(const SweepRequest& request) {
@@ -100,15 +190,33 @@ int Sweep(const SweepRequest& request) {
         VORLEK_TEXT("Vorlek", "Z n van het schema moet groter dan 0 ohm zijn voor een frequentieverloop"),
         {}));
   const Band band = BandOf(request, d);
-  // The load as the window would have it: the measurement the schema names.
-  const SweepLoad load = SweepLoadOfSchema(d, band);
-  // The losses as the window would show them: "Verliezen" as it was left.
-  const design::CountedSweep sweep = design::SweepDesignCounted(d, load.load, band, SavedLossesShown());
-  const std::string text = Written(request, d, sweep.samples);
-  for (const std::string& warning : load.warnings) Warn(warning);
+  const SweepLoad load = SweepLoadOfSchema(d, band, request.typedLoad);
+  const std::vector<std::string> warnings = CheckedLoad(request, load);
+  CheckOutputTarget(request, d, load);
+  const bool csv = request.format == SweepRequest::Format::kCsv;
+  const std::string header =
+      csv ? SweepCsvHeader()
+          : SweepTouchstoneHeader(d.znorm, std::string("Vorlek ") + kVersionNumber, d.fileName);
+  // The design as its file holds it, whatever the window shows: every Q
+  // counts unless the sweep is asked to be lossless. The rows are written as
+  // they come, so that a long band needs no more memory than a short one.
+  Destination out(request.output.empty() ? std::string() : AbsolutePath(request.output));
+  bool started = false;
+  const design::SweepCounts counts = design::SweepDesignInPieces(
+      d, load.load, band, !request.lossless, [&](const std::vector<BandSample>& samples) {
+        if (!started) out.Write(header);
+        started = true;
+        out.Write(csv ? SweepCsvRows(samples) : SweepTouchstoneRows(samples));
+      });
+  // A file without one row would pass for a sweep.
+  if (counts.samples == 0) throw Refusal(NothingToWrite(band, counts, load));
+  out.Finish();
+  for (const std::string& warning : warnings) Warn(warning);
   if (!load.leftOut.empty()) Say(load.leftOut);
-  WarnAboutGaps(sweep, band.points);
-  WriteOut(request, text);
+  if (counts.notComputable > 0)
+    Warn(Filled(
+        VORLEK_TEXT("Vorlek", "bij %1 van de %2 frequenties is Z in niet te berekenen; die zijn weggelaten"),
+        {std::to_string(counts.notComputable), std::to_string(band.points)}));
   return 0;
 }
 

@@ -1,8 +1,11 @@
 #include "design/BandSweep.h"
 
+#include <cmath>
+
 #include "design/MeasurementEdit.h"
 #include "design/Quality.h"
 #include "rf/Evaluate.h"
+#include "rf/WorkingImpedance.h"
 
 namespace design {
 
@@ -19,21 +22,49 @@ std::vector<std::optional<std::complex<double>>> SweptAsShown(const Design& d, c
   return zin;
 }
 
+// Z_in as computed, with the ladder's stand-in for a part of zero taken out
+// again: a part no larger than it is that stand-in, carried through, not a
+// result; 1e-14 ohm lies ten decades below the readouts' rounding.
+std::complex<double> AsComputed(std::complex<double> z) {
+  const auto part = [](double v) { return std::fabs(v) <= kLiftedPart ? 0.0 : v; };
+  return {part(z.real()), part(z.imag())};
+}
+
 }  // namespace
 
 std::vector<BandSample> SweepDesign(const Design& d, const Band& band, bool losses) {
   return SamplesOf(band, SweptAsShown(d, LoadOf(d), band, losses), d.znorm);
 }
 
-CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band, bool losses) {
-  const auto zin = SweptAsShown(d, load, band, losses);
-  CountedSweep result{SamplesOf(band, zin, d.znorm), 0, 0};
-  for (std::size_t i = 0; i < zin.size(); ++i)
-    if (!zin[i] && !load(band.FrequencyMHz(static_cast<int>(i)) * 1e6)) ++result.withoutLoad;
-  // The rest of what the samples leave out could not be computed.
-  result.notComputable =
-      static_cast<int>(zin.size()) - static_cast<int>(result.samples.size()) - result.withoutLoad;
-  return result;
+std::vector<BandSample> SweepDesignComputed(const Design& d, const Band& band, bool losses) {
+  std::vector<BandSample> samples;
+  SweepDesignInPieces(d, LoadOf(d), band, losses, [&](const std::vector<BandSample>& piece) {
+    samples.insert(samples.end(), piece.begin(), piece.end());
+  });
+  return samples;
+}
+
+SweepCounts SweepDesignInPieces(const Design& d, const LoadImpedance& load, const Band& band, bool losses,
+                                const std::function<void(const std::vector<BandSample>&)>& take, int piece) {
+  const Ladder ladder = LadderInEffect(d, losses);
+  SweepCounts counts;
+  std::vector<BandSample> samples;
+  for (int first = 0; first < band.points; first += piece) {
+    const auto zin = Sweep(ladder, load, band, d.foOmega, first, piece);
+    samples.clear();
+    for (std::size_t k = 0; k < zin.size(); ++k) {
+      const double freqMHz = band.FrequencyMHz(first + static_cast<int>(k));
+      if (!zin[k] && !load(freqMHz * 1e6))
+        ++counts.withoutLoad;
+      else if (const auto s = zin[k] ? SampleOf(freqMHz, AsComputed(*zin[k]), d.znorm) : std::nullopt)
+        samples.push_back(*s);
+      else
+        ++counts.notComputable;
+    }
+    counts.samples += static_cast<long long>(samples.size());
+    if (!samples.empty()) take(samples);
+  }
+  return counts;
 }
 
 std::optional<BandSample> AnalysisSample(const Design& d, bool losses) {

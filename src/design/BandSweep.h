@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,14 +19,24 @@ namespace design {
 // frequencies without a load, a Z_in or a Gamma are left out.
 std::vector<BandSample> SweepDesign(const Design& d, const Band& band, bool losses);
 
-// A sweep with a given load, as a schema opened without a window has it
-// (files/MeasurementFile.h), with a count of the frequencies it left out.
-struct CountedSweep {
-  std::vector<BandSample> samples;
+// The samples as they are computed, for the exports: without the readouts'
+// rounding of parts below 0.0001 ohm; only the ladder's stand-in for a part of
+// zero (rf/WorkingImpedance.h) is the zero it stands for.
+std::vector<BandSample> SweepDesignComputed(const Design& d, const Band& band, bool losses);
+
+// The same with a given load, as a schema opened without a window has it
+// (files/MeasurementFile.h), handed to `take` in pieces of at most `piece`
+// frequencies in the band's order (pieces without a sample are not handed
+// on), so that no band needs all its samples at once; with a count of the
+// frequencies left out.
+struct SweepCounts {
+  long long samples = 0;  // handed on
   int withoutLoad = 0;    // no load there: outside the range of a measured load
   int notComputable = 0;  // no Z_in (a stored value overflowed) or no Gamma
 };
-CountedSweep SweepDesignCounted(const Design& d, const LoadImpedance& load, const Band& band, bool losses);
+SweepCounts SweepDesignInPieces(const Design& d, const LoadImpedance& load, const Band& band, bool losses,
+                                const std::function<void(const std::vector<BandSample>&)>& take,
+                                int piece = 4096);
 
 // The sample at the analysis frequency, none where there is none.
 std::optional<BandSample> AnalysisSample(const Design& d, bool losses);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string_view>
+#include <variant>
 
 #include "files/SaveTarget.h"
 #include "files/TemporaryFiles.h"
@@ -68,11 +71,13 @@ ReadFailure KindFailure(mode_t mode) {
   return ReadFailure::kNotRegular;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Writes all bytes; false with errno set on a failure.
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -98,29 +103,79 @@ int CreateTemporary(const std::string& directory, std::string& name) {
   return -1;
 }
 
-// Writes the temporary file and moves it over the target; false on any failure.
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
+}  // namespace
+
+// The new file that is to take a target's place.
+struct Replacement {
+  std::string target, directory, temporary;
+  bool exists = false;
+  mode_t mode = 0;
+};
+
+namespace {
+
+// Why an existing target is not replaced, or nothing when it may be.
+std::optional<std::string> Unreplaceable(const std::string& target, const struct stat& old) {
+  if (S_ISDIR(old.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(old.st_mode)) return std::string("not a regular file");
+  if (::access(target.c_str(), W_OK) != 0) return std::strerror(errno);
+  return std::nullopt;
+}
+
+// Opens the temporary file beside the target: its descriptor, or the reason
+// why there is none.
+std::variant<int, std::string> BeginReplacement(const std::string& target, Replacement& r) {
   struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  const std::string directory = DirectoryOf(target);
+  r.target = target;
+  r.exists = ::stat(target.c_str(), &old) == 0;
+  if (r.exists) {
+    if (auto reason = Unreplaceable(target, old)) return *reason;
+    r.mode = old.st_mode & 07777;
+  }
+  r.directory = DirectoryOf(target);
   // What a save killed halfway left here goes first: it may be what fills the disk.
-  RemoveStaleTemporaries(directory);
-  std::string temporary;
-  Fd fd(CreateTemporary(directory, temporary));
-  if (fd.get() < 0) return false;
-  bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  if (ok && exists) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
-  ok = fd.Close() && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  RemoveStaleTemporaries(r.directory);
+  const int fd = CreateTemporary(r.directory, r.temporary);
+  if (fd < 0) return std::strerror(errno);
+  return fd;
+}
+
+// Moves the written temporary file over the target; the reason of a failure,
+// which leaves the target as it was and removes the temporary file.
+std::optional<std::string> CommitReplacement(Fd& fd, const Replacement& r) {
+  bool ok = ::fsync(fd.get()) == 0;
+  if (ok && r.exists) ok = ::fchmod(fd.get(), r.mode) == 0;
+  int error = ok ? 0 : errno;
+  if (!fd.Close() && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(r.temporary.c_str(), r.target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
+    ::unlink(r.temporary.c_str());
+    return std::strerror(error);
   }
   // The rename itself reaches the disk with the directory; failing here loses nothing already written.
-  Fd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd dir(::open(r.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
-  return true;
+  return std::nullopt;
+}
+
+// Writes the temporary file and moves it over the target; false on any failure.
+bool ReplaceFile(const std::string& target, const std::string& bytes) {
+  Replacement r;
+  const auto begun = BeginReplacement(target, r);
+  if (!std::holds_alternative<int>(begun)) return false;
+  Fd fd(std::get<int>(begun));
+  if (!WriteAll(fd.get(), bytes)) {
+    fd.Close();
+    ::unlink(r.temporary.c_str());
+    return false;
+  }
+  return !CommitReplacement(fd, r);
 }
 
 // What the first byte of a UTF-8 sequence tells: the sequence's length (0
@@ -164,6 +219,31 @@ bool IsWellFormedUtf8(const std::string& s) {
     i += length;
   }
   return true;
+}
+
+// The descriptor a path names when it, or a link on its way, is one of the
+// names of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N): the
+// descriptor itself is to be written then, whatever file it has open, or
+// else output that goes to a file would replace that file under its reader.
+std::optional<int> DescriptorNamed(std::string path) {
+  const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+  for (int links = 0; links < 40; ++links) {
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const std::string& folder : {std::string("/dev/fd/"), std::string("/proc/self/fd/"), own}) {
+      if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
+      const std::string number = path.substr(folder.size());
+      if (number.size() > 6 || number.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+      return std::stoi(number);
+    }
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return std::nullopt;
+    const std::string next(target, static_cast<std::size_t>(n));
+    path = next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -222,4 +302,62 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::optional<std::string> target = path.empty() ? std::nullopt : SaveTarget(path);
   if (!target || !ReplaceFile(*target, bytes)) throw EInOutError("Cannot create file " + PathAsText(path));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+  if (const auto descriptor = path.empty() ? std::nullopt : DescriptorNamed(path)) {
+    fd_ = ::fcntl(*descriptor, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) Fail(std::strerror(errno));
+    return;
+  }
+  struct stat st;
+  // A device or a pipe cannot be replaced: it is written as it is.
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) Fail(std::strerror(errno));
+    return;
+  }
+  const std::optional<std::string> target = path.empty() ? std::nullopt : SaveTarget(path);
+  if (!target) Fail(std::strerror(path.empty() ? ENOENT : ELOOP));
+  replacement_ = std::make_unique<Replacement>();
+  auto begun = BeginReplacement(*target, *replacement_);
+  if (auto* reason = std::get_if<std::string>(&begun)) Fail(*reason);
+  fd_ = std::get<int>(begun);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  if (replacement_) ::unlink(replacement_->temporary.c_str());
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0 || WriteAll(fd_, bytes)) return;
+  Fail(std::strerror(errno));
+}
+
+void OutputFile::Finish() {
+  if (fd_ < 0) return;
+  Fd fd(fd_);
+  fd_ = -1;
+  if (!replacement_) {
+    if (!fd.Close()) Fail(std::strerror(errno));
+    return;
+  }
+  if (auto reason = CommitReplacement(fd, *replacement_)) Fail(*reason);
+}
+
+void OutputFile::Fail(const std::string& reason) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    if (replacement_) ::unlink(replacement_->temporary.c_str());
+    fd_ = -1;
+  }
+  throw EInOutError("Cannot create file " + PathAsText(path_) + ": " + reason);
 }

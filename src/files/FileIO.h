@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Whole-file reading and writing for the schema files. Paths hold the bytes
 // the file system names the file with (UTF-8 here) and are opened unchanged.
@@ -52,3 +54,36 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // replaced. Any failure, a loop of links too, raises
 // EInOutError("Cannot create file <path>").
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Both paths name the same existing file (the same device and inode, links
+// followed): a hard link, a symbolic link, or the same path.
+bool SameFile(const std::string& a, const std::string& b);
+
+struct Replacement;
+
+// A file written a piece at a time, for an output of any length. A character
+// device or a FIFO (/dev/null, a terminal, a pipe) is opened and written as
+// it is, and a name of an open descriptor (/dev/stdout, /dev/fd/N) writes to
+// that descriptor, whatever it has open; any other path is written the
+// way WriteFileAtomically writes it, to a new file beside its target that
+// takes the target's place in Finish(). A failure raises
+// EInOutError("Cannot create file <path>: <reason>"), the reason being the
+// platform's text for the error; what is not finished leaves the target as it
+// was.
+class OutputFile {
+ public:
+  explicit OutputFile(const std::string& path);
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void Write(std::string_view bytes);
+  void Finish();
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason);
+
+  std::string path_;
+  int fd_ = -1;
+  std::unique_ptr<Replacement> replacement_;  // none for a device or a FIFO
+};

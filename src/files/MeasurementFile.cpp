@@ -139,15 +139,26 @@ Edit WithMeasurementOfSchema(Edit opened) {
   return opened;
 }
 
-SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band) {
-  Edit edit = WithMeasurementOfSchema(Edit(opened));
+SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band, bool typedLoad) {
+  const Design typed = design::WithoutMeasurement(opened);
   SweepLoad sweep;
-  // One line each on standard error.
-  for (Notice& notice : edit.notices) {
-    std::replace(notice.text.begin(), notice.text.end(), '\n', ' ');
-    sweep.warnings.push_back(std::move(notice.text));
+  sweep.load = design::LoadOf(typed);
+  const std::string named = NamedMeasurement(opened.fileLines);
+  if (named.empty()) return sweep;
+  sweep.measurementPath = MeasurementPathOfLine(named, opened.fileName);
+  MeasurementRead read = ReadMeasurement(sweep.measurementPath);
+  if (!read.measurement.Active()) {
+    sweep.missing = read.missing;
+    sweep.refusal = read.refusal;
+    return sweep;
   }
-  sweep.leftOut = design::OutsideRangeWarning(edit.design, band);
-  sweep.load = design::LoadOf(edit.design);
+  const std::vector<double>& measured = read.measurement.curve->FrequenciesHz();
+  sweep.measuredFromMHz = measured.front() / 1e6;
+  sweep.measuredToMHz = measured.back() / 1e6;
+  if (typedLoad) return sweep;
+  const Design withMeasurement = design::WithMeasurement(typed, std::move(read.measurement));
+  sweep.measured = true;
+  sweep.leftOut = design::OutsideRangeWarning(withMeasurement, band);
+  sweep.load = design::LoadOf(withMeasurement);
   return sweep;
 }

@@ -57,14 +57,18 @@ void WriteMeasurementLines(std::vector<std::string>& lines, const Design& d, con
 Edit WithMeasurementOfSchema(Edit opened);
 
 // What a sweep without a window needs of a design opened from a schema file:
-// the load as a function of the frequency (the measurement of lines 11 and 12,
-// else the typed load) and what to tell on standard error, each in one line:
-// why a named measurement is not used, and the warning that frequencies of
-// the band lie outside its range and are left out (empty when none are), a
-// line that says itself that it warns.
+// the load as a function of the frequency, the measurement of lines 11 and 12
+// as far as it can be read, and the warning that frequencies of the band lie
+// outside its range and are left out (empty when none are; a line that says
+// itself that it warns). With `typedLoad` the load is the typed one whatever
+// the file named; it is still read, to tell how it stands.
 struct SweepLoad {
   LoadImpedance load;
-  std::vector<std::string> warnings;
+  std::string measurementPath;                    // the file lines 11 and 12 name, absolute; empty for none
+  bool measured = false;                          // the load is that file's measurement
+  bool missing = false;                           // no file at all under that path
+  std::string refusal;                            // why the reader did not take the file, empty when it did
+  double measuredFromMHz = 0, measuredToMHz = 0;  // the file's range, once it was read
   std::string leftOut;
 };
-SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band);
+SweepLoad SweepLoadOfSchema(const Design& opened, const Band& band, bool typedLoad);

@@ -38,20 +38,34 @@ std::string SweepNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string SweepCsv(const std::vector<BandSample>& samples) {
-  std::string text = "freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db\n";
+std::string SweepCsvHeader() { return "freq_mhz,r_ohm,x_ohm,gamma_re,gamma_im,swr,return_loss_db\n"; }
+
+std::string SweepCsvRows(const std::vector<BandSample>& samples) {
+  std::string text;
   for (const BandSample& s : samples)
     text += Row(
         {s.freqMHz, s.zin.real(), s.zin.imag(), s.gamma.real(), s.gamma.imag(), s.swr, s.returnLossDb}, ',');
   return text;
 }
 
-std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
-                            const std::string& schemaName) {
+std::string SweepCsv(const std::vector<BandSample>& samples) {
+  return SweepCsvHeader() + SweepCsvRows(samples);
+}
+
+std::string SweepTouchstoneHeader(double znorm, const std::string& producer, const std::string& schemaName) {
   const std::string name = schemaName.empty() ? Translated("Vorlek", "ontwerp niet bewaard") : schemaName;
   std::string text = "! " + OneLine(producer) + ": " + OneLine(name) + "\n";
   // The option line: "#", then the keywords of this file's format.
-  text += "# " + std::string("MHZ S RI R ") + SweepNumber(znorm) + "\n";
+  return text + "# " + std::string("MHZ S RI R ") + SweepNumber(znorm) + "\n";
+}
+
+std::string SweepTouchstoneRows(const std::vector<BandSample>& samples) {
+  std::string text;
   for (const BandSample& s : samples) text += Row({s.freqMHz, s.gamma.real(), s.gamma.imag()}, ' ');
   return text;
+}
+
+std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
+                            const std::string& schemaName) {
+  return SweepTouchstoneHeader(znorm, producer, schemaName) + SweepTouchstoneRows(samples);
 }

@@ -22,3 +22,10 @@ std::string SweepCsv(const std::vector<BandSample>& samples);
 // "# MHZ S RI R <znorm>", then "freq re im" of Gamma per sample.
 std::string SweepTouchstone(const std::vector<BandSample>& samples, double znorm, const std::string& producer,
                             const std::string& schemaName);
+
+// The two parts of each format, for a sweep written a piece at a time: the
+// lines before the samples, and the lines of some samples.
+std::string SweepCsvHeader();
+std::string SweepCsvRows(const std::vector<BandSample>& samples);
+std::string SweepTouchstoneHeader(double znorm, const std::string& producer, const std::string& schemaName);
+std::string SweepTouchstoneRows(const std::vector<BandSample>& samples);

@@ -1,5 +1,7 @@
 #include "rf/Sweep.h"
 
+#include <algorithm>
+
 #include "rf/Evaluate.h"
 #include "rf/LossyElements.h"
 #include "rf/WorkingImpedance.h"
@@ -68,9 +70,16 @@ double Band::FrequencyMHz(int index) const {
 
 std::vector<std::optional<std::complex<double>>> Sweep(const Ladder& ladder, const LoadImpedance& load,
                                                        const Band& band, double foOmega) {
+  return Sweep(ladder, load, band, foOmega, 0, band.points);
+}
+
+std::vector<std::optional<std::complex<double>>> Sweep(const Ladder& ladder, const LoadImpedance& load,
+                                                       const Band& band, double foOmega, int first,
+                                                       int count) {
   std::vector<std::optional<std::complex<double>>> result;
-  result.reserve(static_cast<std::size_t>(band.points > 0 ? band.points : 0));
-  for (int i = 0; i < band.points; ++i) {
+  const int end = std::min(band.points, first + std::max(count, 0));
+  result.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
+  for (int i = std::max(first, 0); i < end; ++i) {
     const double freqMHz = band.FrequencyMHz(i);
     const auto z = load(freqMHz * 1e6);
     result.push_back(z ? InputImpedance(ladder, *z, freqMHz, foOmega) : std::nullopt);

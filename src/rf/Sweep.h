@@ -33,3 +33,8 @@ struct Band {
 // value would overflow, has none.
 std::vector<std::optional<std::complex<double>>> Sweep(const Ladder& ladder, const LoadImpedance& load,
                                                        const Band& band, double foOmega);
+// The same for `count` frequencies of the band from index `first` on, so that
+// a long band can be swept a piece at a time.
+std::vector<std::optional<std::complex<double>>> Sweep(const Ladder& ladder, const LoadImpedance& load,
+                                                       const Band& band, double foOmega, int first,
+                                                       int count);

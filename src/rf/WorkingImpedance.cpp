@@ -5,8 +5,8 @@
 #include "platform/RealMath.h"
 
 void LiftTinyParts(WorkingImpedance& z) {
-  if (std::fabs(z.re) < 1e-14) z.re = 1e-14;
-  if (std::fabs(z.im) < 1e-14) z.im = 1e-14;
+  if (std::fabs(z.re) < kLiftedPart) z.re = kLiftedPart;
+  if (std::fabs(z.im) < kLiftedPart) z.im = kLiftedPart;
 }
 
 void Invert(WorkingImpedance& z) {

@@ -13,6 +13,7 @@ struct WorkingImpedance {
 
 // The elements divide by both parts, so neither may be zero: parts below
 // 1e-14 in magnitude become +1e-14.
+constexpr double kLiftedPart = 1e-14;
 void LiftTinyParts(WorkingImpedance& z);
 
 // Replaces z by 1/z. Parts above +1e14 are first limited to 1e14 (large

@@ -93,6 +93,10 @@ TEST(CommandLine, SweepAndItsOptions) {
   EXPECT_FALSE(plain.request.fromMHz || plain.request.toMHz || plain.request.points);
   EXPECT_EQ(plain.request.format, Format::kCsv);
   EXPECT_TRUE(plain.request.output.empty());
+  EXPECT_FALSE(plain.request.lossless || plain.request.typedLoad);
+  const CommandLine flags = Parse({"--lossless", "--sweep", "a.EPN", "--typed-load"});
+  ASSERT_EQ(flags.action, Action::Sweep) << flags.error;
+  EXPECT_TRUE(flags.request.lossless && flags.request.typedLoad);
   EXPECT_EQ(Parse({"--sweep", "a.EPN", "--help"}).action, Action::Help);
 }
 
@@ -120,6 +124,8 @@ TEST(CommandLine, WrongSweepsAreToldInOneLine) {
       {{"--sweep", ""}, "de bestandsnaam is leeg", true},
       {{"--sweep"}, "de optie '--sweep' verwacht een waarde", true},
       {{"a.EPN", "--points", "11"}, "de optie '--points' hoort bij --sweep", false},
+      {{"a.EPN", "--lossless"}, "de optie '--lossless' hoort bij --sweep", false},
+      {{"--sweep", "a.EPN", "--typed-load=ja"}, "de optie '--typed-load' neemt geen waarde", true},
   };
   for (const auto& row : rows) {
     const CommandLine line = Parse(row.arguments);
@@ -132,8 +138,9 @@ TEST(CommandLine, WrongSweepsAreToldInOneLine) {
 TEST(CommandLine, UsageNamesEveryOptionOfOurs) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Gebruik: vorlek [OPTIE]... [BESTAND.EPN]\n", 0), 0u);
-  for (const char* option : {"-h, --help", "--version", "--  ", "--sweep BESTAND.EPN", "--from MHZ",
-                             "--to MHZ", "--points N", "--format csv|s1p", "--output PAD"})
+  for (const char* option :
+       {"-h, --help", "--version", "--  ", "--sweep BESTAND.EPN", "--from MHZ", "--to MHZ", "--points N",
+        "--format csv|s1p", "--output PAD", "--lossless", "--typed-load"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText(), "Vorlek 1.0\n");
 }

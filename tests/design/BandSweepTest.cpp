@@ -92,4 +92,83 @@ TEST(BandwidthForMatching, TheLossesCountWhileTheyAreShown) {
   EXPECT_GT(*lossy - *lossless, 0.01 * *lossless) << "the loss widens the band noticeably";
 }
 
+// A parallel 290 pF on 43.45 - j0.016 ohm at 10.5 GHz: Z = 1 / (G + jwC),
+// R = G / (G^2 + B^2) = 6.29e-5 ohm, far below the readouts' 0.0001 ohm. The
+// readouts show 0 and an infinite SWR; the exports have the computed numbers.
+Design TinyResistance() {
+  Design d = ResetDesign(Design{});
+  d.freqMHz = 10500;
+  d.loadRe = 43.45;
+  d.loadIm = -0.016;
+  d.Kind(1) = kParallelCapacitor;
+  d.Value(1) = 290;
+  return d;
+}
+
+TEST(ComputedSweep, TheExportsHaveTheNumbersTheReadoutsRound) {
+  const Design d = TinyResistance();
+  const Band at{10500, 10500, 1};
+  const std::complex<double> load(43.45, -0.016);
+  const std::complex<double> expected =
+      1.0 / (1.0 / load + std::complex<double>(0, kTwoPi * 10.5e9 * 290e-12));
+  const std::vector<BandSample> shown = design::SweepDesign(d, at, false);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].zin.real(), 0);
+  EXPECT_TRUE(std::isinf(shown[0].swr));
+  const std::vector<BandSample> computed = design::SweepDesignComputed(d, at, false);
+  ASSERT_EQ(computed.size(), 1u);
+  EXPECT_NEAR(computed[0].zin.real(), expected.real(), 1e-9 * std::abs(expected));
+  EXPECT_NEAR(computed[0].zin.imag(), expected.imag(), 1e-9 * std::abs(expected));
+  EXPECT_NEAR(computed[0].swr, SwrOfReflection(std::abs((expected - 50.0) / (expected + 50.0))),
+              1e-6 * computed[0].swr);
+  // What the ladder puts in for a part of zero is no result: a matched load
+  // stays matched, a pure reactance reflects all.
+  Design matched = ResetDesign(Design{});
+  matched.loadRe = 50;
+  const BandSample match = design::SweepDesignComputed(matched, at, false).at(0);
+  EXPECT_EQ(match.zin, std::complex<double>(50, 0));
+  EXPECT_TRUE(std::isinf(match.returnLossDb));
+  matched.loadRe = 0;
+  matched.loadIm = 30;
+  EXPECT_TRUE(std::isinf(design::SweepDesignComputed(matched, at, false).at(0).swr));
+}
+
+// Swept a piece at a time, the samples are those of the whole band, in its
+// order, and the frequencies left out are counted.
+TEST(ComputedSweep, PiecesMakeTheWholeBand) {
+  Design d = SeriesResonant();
+  d.Quality(1) = 1e-300;  // a resistance too large to compute
+  d.QualityText(1) = "1e-300";
+  const Band band{50, 150, 10};
+  const auto measuredFrom80 = [](double hz) {
+    return hz < 80e6 ? std::nullopt : std::optional<std::complex<double>>(50);
+  };
+  std::vector<int> sizes;
+  const design::SweepCounts none = design::SweepDesignInPieces(
+      d, measuredFrom80, band, true, [&](const std::vector<BandSample>& p) { sizes.push_back(p.size()); }, 3);
+  EXPECT_EQ(none.samples, 0);
+  EXPECT_EQ(none.withoutLoad, 3);  // 50, 61.1 and 72.2 MHz
+  EXPECT_EQ(none.notComputable, 7);
+  EXPECT_TRUE(sizes.empty()) << "a piece without samples is not handed on";
+
+  std::vector<BandSample> pieces;
+  const design::SweepCounts counts = design::SweepDesignInPieces(
+      d, measuredFrom80, band, false,
+      [&](const std::vector<BandSample>& p) {
+        sizes.push_back(p.size());
+        pieces.insert(pieces.end(), p.begin(), p.end());
+      },
+      3);
+  EXPECT_EQ(counts.samples, 7);
+  EXPECT_EQ(counts.withoutLoad, 3);
+  EXPECT_EQ(counts.notComputable, 0);
+  EXPECT_EQ(sizes, (std::vector<int>{3, 3, 1}));  // the first piece lies below 80 MHz
+  ASSERT_EQ(pieces.size(), 7u);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].freqMHz, band.FrequencyMHz(static_cast<int>(i) + 3));
+    EXPECT_EQ(pieces[i].zin,
+              design::SweepDesignComputed(d, Band{pieces[i].freqMHz, pieces[i].freqMHz, 1}, false).at(0).zin);
+  }
+}
+
 }  // namespace

@@ -191,4 +191,78 @@ TEST(FileIO, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(ReadBytes(path), "old");
 }
 
+// The output of a sweep may not be its own input under another name.
+TEST(FileIO, SameFileSeesThroughLinks) {
+  TempFolder dir;
+  WriteBytes(dir / "a.EPN", "a");
+  WriteBytes(dir / "copy.EPN", "a");
+  ASSERT_EQ(::link((dir / "a.EPN").c_str(), (dir / "hard.EPN").c_str()), 0);
+  std::filesystem::create_symlink("a.EPN", dir / "soft.EPN");
+  std::filesystem::create_directory(dir / "sub");
+  const struct {
+    std::string other;
+    bool same;
+  } rows[] = {{dir / "a.EPN", true},
+              {dir / "sub/../a.EPN", true},
+              {dir / "hard.EPN", true},
+              {dir / "soft.EPN", true},
+              {dir / "copy.EPN", false},
+              {dir / "missing.EPN", false},
+              {"", false}};
+  for (const auto& row : rows) EXPECT_EQ(SameFile(dir / "a.EPN", row.other), row.same) << row.other;
+  EXPECT_FALSE(SameFile(dir / "missing.EPN", dir / "missing.EPN")) << "a file that is not there is none";
+}
+
+// A file written piece by piece takes the target's place only when finished.
+TEST(FileIO, OutputFileReplacesTheTargetWhenFinished) {
+  TempFolder dir;
+  const std::string path = dir / "out.csv";
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  {
+    OutputFile unfinished(path);
+    unfinished.Write("new");
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.csv"}) << "no temporary file stays";
+  OutputFile file(path);
+  file.Write("a,");
+  file.Write("b\n");
+  EXPECT_EQ(ReadBytes(path), "old");
+  file.Finish();
+  EXPECT_EQ(ReadBytes(path), "a,b\n");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.csv"});
+}
+
+// A device is written as it is, and a failure tells the platform's reason.
+TEST(FileIO, OutputFileWritesDevicesAndTellsWhyItFails) {
+  {
+    OutputFile null("/dev/null");
+    null.Write("x");
+    null.Finish();
+  }
+  struct stat st;
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  TempFolder dir;
+  const auto message = [](const std::string& path) {
+    return InOutMessage([&] {
+      OutputFile file(path);
+      file.Write(std::string(1 << 16, 'x'));
+      file.Finish();
+    });
+  };
+  EXPECT_EQ(message("/dev/full"), "Cannot create file /dev/full: No space left on device");
+  EXPECT_EQ(message(dir / "nergens/a.csv"),
+            "Cannot create file " + dir / "nergens/a.csv" + ": No such file or directory");
+  std::filesystem::create_directory(dir / "b.csv");
+  EXPECT_EQ(message(dir / "b.csv"), "Cannot create file " + dir / "b.csv" + ": Is a directory");
+  std::filesystem::create_symlink("loop", dir / "loop");
+  EXPECT_EQ(message(dir / "loop"),
+            "Cannot create file " + dir / "loop" + ": Too many levels of symbolic links");
+}
+
 }  // namespace

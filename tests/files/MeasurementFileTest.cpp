@@ -140,10 +140,13 @@ TEST(MeasurementOfSchema, TheSweepGetsTheLoadAndOneLineForWhatItLeavesOut) {
   const std::string schema = dir / "ontwerp.EPN";
   const Band band{25, 175, 7};  // 25, 50, ... 175 MHz: the ends lie outside
 
-  const SweepLoad measured = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), band);
-  EXPECT_TRUE(measured.warnings.empty());
+  const SweepLoad measured = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), band, false);
+  EXPECT_TRUE(measured.measured);
+  EXPECT_EQ(measured.measurementPath, dir / "antenne.s1p");
   EXPECT_EQ(measured.leftOut,
             "Waarschuwing: 2 van de 7 frequenties weggelaten, buiten het meetbereik van 50 tot 150 MHz");
+  EXPECT_EQ(measured.measuredFromMHz, 50);
+  EXPECT_EQ(measured.measuredToMHz, 150);
   EXPECT_EQ(measured.load(100e6), Complex(50, 50));
   EXPECT_EQ(measured.load(25e6), std::nullopt);
   const auto zin = Sweep(Ladder(), measured.load, band, 2e8 * std::acos(-1.0));
@@ -151,17 +154,26 @@ TEST(MeasurementOfSchema, TheSweepGetsTheLoadAndOneLineForWhatItLeavesOut) {
   for (std::size_t i = 0; i < zin.size(); ++i) EXPECT_EQ(zin[i].has_value(), i != 0 && i != 6) << i;
 
   // Within the range nothing is said.
-  const SweepLoad within = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), Band{50, 150, 5});
-  EXPECT_TRUE(within.warnings.empty());
-  EXPECT_EQ(within.leftOut, "");
+  EXPECT_EQ(SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), Band{50, 150, 5}, false).leftOut,
+            "");
 
-  // Without its file the typed load is swept, with one line on why.
-  const SweepLoad typed = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "weg.s1p"), band);
-  ASSERT_EQ(typed.warnings.size(), 1u);
-  EXPECT_EQ(typed.warnings[0].find('\n'), std::string::npos);
+  // The typed load asked for: the file is read, to tell how it stands, but not swept.
+  const SweepLoad asked = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "antenne.s1p"), band, true);
+  EXPECT_FALSE(asked.measured);
+  EXPECT_TRUE(asked.refusal.empty() && !asked.missing);
+  EXPECT_EQ(asked.leftOut, "");
+  EXPECT_EQ(asked.load(25e6), Complex(25, -50));
+
+  // Without its file: the typed load, and what the reader said.
+  const SweepLoad typed = SweepLoadOfSchema(OpenedFrom(schema, "[Meting]", "weg.s1p"), band, false);
+  EXPECT_FALSE(typed.measured);
+  EXPECT_TRUE(typed.missing);
+  EXPECT_NE(typed.refusal, "");
   EXPECT_EQ(typed.leftOut, "");
   EXPECT_EQ(typed.load(25e6), Complex(25, -50));
-  EXPECT_TRUE(SweepLoadOfSchema(OpenedFrom(schema, "", ""), band).warnings.empty());
+  const SweepLoad none = SweepLoadOfSchema(OpenedFrom(schema, "", ""), band, false);
+  EXPECT_EQ(none.measurementPath, "");
+  EXPECT_FALSE(none.measured);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@ Writes random schemas (three positions of capacitors, inductors, resistors in
 series and in parallel and lossless lines counted in wavelengths at Fo, a
 load, Z n, an analysis frequency, sometimes a Q of a capacitor or inductor,
 and sometimes a Fo and a band of their own), lets the built program sweep
-each of them as CSV and as Touchstone, with "Verliezen" left on or off in its
-settings, and compares every column with scikit-rf's cascade of the same
-networks (with their Q only while the losses are on) renormalised to Z n; the
-Touchstone file is read back by scikit-rf itself.
+each of them as CSV and as Touchstone, with settings of its own that are empty
+(or that leave "Verliezen" off, which must not count), with their Q or with
+--lossless, and compares every column with scikit-rf's cascade of the same
+networks renormalised to Z n; the Touchstone file is read back by scikit-rf
+itself. A design whose Z in has a resistance far below the readouts' 0.0001
+ohm is swept too: the files carry the numbers as computed.
 Exits 77 when scikit-rf is missing, so that CTest reports the test as skipped.
 """
 import os
@@ -34,9 +36,11 @@ def random_case(rng):
         "fo": analysis * rng.uniform(0.5, 2) if rng.random() < 0.5 else None,
         "load": (10 ** rng.uniform(0, 3), rng.uniform(-500, 500)),
         "znorm": rng.choice([50.0, 75.0, rng.uniform(10, 300)]),
-        # The Q counts only with "Verliezen" on, as in the window.
+        # Every Q counts, unless --lossless leaves them out.
         "elements": [random_element(rng) for _ in range(3)],
         "losses": rng.random() < 0.5,
+        # The window's "Verliezen" left off in the settings, or no settings at all.
+        "verliezen_off": rng.random() < 0.5,
         "points": rng.randint(2, 41),
     }
     if rng.random() < 0.5:
@@ -76,11 +80,6 @@ def run(vorlek, path, config, *options):
     return done.stdout
 
 
-def as_shown(z):
-    # The sweep writes Z_in as the readouts show it: parts below 0.0001 ohm are 0.
-    return complex(0 if abs(z.real) < 1e-4 else z.real, 0 if abs(z.imag) < 1e-4 else z.imag)
-
-
 def close(a, b, relative, absolute=1e-12):
     return abs(a - b) <= absolute + relative * max(abs(a), abs(b))
 
@@ -95,7 +94,7 @@ def compare_csv(c, text):
     hz = values[:, 0] * 1e6
     fo = c["fo"] or c["analysis"]
     elements = c["elements"] if c["losses"] else [e[:3] for e in c["elements"]]
-    z = np.array([as_shown(v) for v in skrf_input_impedance(dict(c, fo=fo, elements=elements), hz)])
+    z = np.array(skrf_input_impedance(dict(c, fo=fo, elements=elements), hz))
     zn = c["znorm"]
     gamma = (z - zn) / (z + zn)
     # scikit-rf's own SWR and return loss, of the network renormalised to Z n.
@@ -134,6 +133,26 @@ def compare_touchstone(c, path, values):
     return failures
 
 
+def tiny_resistance(vorlek, folder):
+    """A parallel 290 pF on 43.45 - j0.016 ohm at 10.5 GHz: R in is 6.29e-5 ohm,
+    below what the readouts show, with a finite SWR that the file must carry."""
+    c = {"analysis": 10500.0, "fo": None, "load": (43.45, -0.016), "znorm": 50.0,
+         "elements": [(3, 290.0, 50.0, 0), (1, 0.0, 50.0, 0), (1, 0.0, 50.0, 0)], "losses": False,
+         "points": 11, "band": (10495.0, 10505.0)}
+    path = os.path.join(folder, "tiny.EPN")
+    with open(path, "w", newline="") as f:
+        f.write(schema_lines(c))
+    config = os.path.join(folder, "config_tiny")
+    os.makedirs(config)
+    values, wrong = compare_csv(c, run(vorlek, path, config))
+    r, swr = values[5, 1], values[5, 5]
+    if not (6.2e-5 < r < 6.4e-5 and np.isfinite(swr)):
+        wrong.append("R %r and SWR %r at 10.5 GHz: the readouts' rounding, not the computed numbers" % (r, swr))
+    for w in wrong[:3]:
+        print("tiny resistance: %s" % w)
+    return len(wrong)
+
+
 def main():
     vorlek = sys.argv[1]
     # scikit-rf divides by zero for the SWR of |S11| = 1; those rows are checked apart.
@@ -148,9 +167,12 @@ def main():
                 f.write(schema_lines(c))
             config = os.path.join(folder, "config%d" % n)
             os.makedirs(os.path.join(config, "Vorlek"))
-            with open(os.path.join(config, "Vorlek", "Vorlek.conf"), "w") as f:
-                f.write("[Beeld]\nVerliezen=%s\n" % ("true" if c["losses"] else "false"))
+            if c["verliezen_off"]:
+                with open(os.path.join(config, "Vorlek", "Vorlek.conf"), "w") as f:
+                    f.write("[Beeld]\nVerliezen=false\n")
             options = [] if "band" in c else ["--points", str(c["points"])]
+            if not c["losses"]:
+                options.append("--lossless")
             values, wrong = compare_csv(c, run(vorlek, path, config, *options))
             touchstone = os.path.join(folder, "case%d.s1p" % n)
             run(vorlek, path, config, "--format", "s1p", "--output", touchstone, *options)
@@ -158,7 +180,8 @@ def main():
             for w in wrong[:3]:
                 print("case %d: %s; case %r" % (n, w, c))
             failures += len(wrong)
-    print("%d schemas swept, %d mismatches" % (CASES, failures))
+        failures += tiny_resistance(vorlek, folder)
+    print("%d schemas swept, %d mismatches" % (CASES + 1, failures))
     return 1 if failures else 0
 
 
