@@ -92,11 +92,11 @@ std::string DirectoryOf(const std::string& path) {
 
 // A new, empty file beside the target, opened for writing and marked as being
 // written; -1 on failure.
-int CreateTemporary(const std::string& directory, std::string& name) {
+int CreateTemporary(const std::string& directory, std::string& name, mode_t mode) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = directory + "/" + TemporaryFileName(::getpid(), ++counter);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) LockTemporary(fd);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -122,6 +122,15 @@ std::optional<std::string> Unreplaceable(const std::string& target, const struct
   return std::nullopt;
 }
 
+// Creates the temporary file beside r.target, with the mode it is to have or
+// else the usual one; -1 on failure.
+int OpenTemporary(Replacement& r) {
+  r.directory = DirectoryOf(r.target);
+  // What a save killed halfway left here goes first: it may be what fills the disk.
+  RemoveStaleTemporaries(r.directory);
+  return CreateTemporary(r.directory, r.temporary, r.exists ? r.mode : 0666);
+}
+
 // Opens the temporary file beside the target: its descriptor, or the reason
 // why there is none.
 std::variant<int, std::string> BeginReplacement(const std::string& target, Replacement& r) {
@@ -132,10 +141,7 @@ std::variant<int, std::string> BeginReplacement(const std::string& target, Repla
     if (auto reason = Unreplaceable(target, old)) return *reason;
     r.mode = old.st_mode & 07777;
   }
-  r.directory = DirectoryOf(target);
-  // What a save killed halfway left here goes first: it may be what fills the disk.
-  RemoveStaleTemporaries(r.directory);
-  const int fd = CreateTemporary(r.directory, r.temporary);
+  const int fd = OpenTemporary(r);
   if (fd < 0) return std::strerror(errno);
   return fd;
 }
@@ -164,18 +170,22 @@ std::optional<std::string> CommitReplacement(Fd& fd, const Replacement& r) {
   return std::nullopt;
 }
 
-// Writes the temporary file and moves it over the target; false on any failure.
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
-  Replacement r;
-  const auto begun = BeginReplacement(target, r);
-  if (!std::holds_alternative<int>(begun)) return false;
-  Fd fd(std::get<int>(begun));
+// Writes the opened temporary file whole and moves it over the target; false
+// on any failure.
+bool WriteReplacement(int descriptor, const Replacement& r, const std::string& bytes) {
+  Fd fd(descriptor);
   if (!WriteAll(fd.get(), bytes)) {
     fd.Close();
     ::unlink(r.temporary.c_str());
     return false;
   }
   return !CommitReplacement(fd, r);
+}
+
+bool ReplaceFile(const std::string& target, const std::string& bytes) {
+  Replacement r;
+  const auto begun = BeginReplacement(target, r);
+  return std::holds_alternative<int>(begun) && WriteReplacement(std::get<int>(begun), r, bytes);
 }
 
 // What the first byte of a UTF-8 sequence tells: the sequence's length (0
@@ -302,6 +312,15 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::optional<std::string> target = path.empty() ? std::nullopt : SaveTarget(path);
   if (!target || !ReplaceFile(*target, bytes)) throw EInOutError("Cannot create file " + PathAsText(path));
+}
+
+bool ReplaceName(const std::string& path, const std::string& bytes, unsigned mode) {
+  Replacement r;
+  r.target = path;
+  r.exists = true;  // the mode is set whatever has the name
+  r.mode = static_cast<mode_t>(mode & 07777);
+  const int fd = OpenTemporary(r);
+  return fd >= 0 && WriteReplacement(fd, r, bytes);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

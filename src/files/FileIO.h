@@ -55,6 +55,12 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // EInOutError("Cannot create file <path>").
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// Puts these bytes under the path, with this mode, by the rename of a new
+// file beside it, whatever has the name now: nothing is written into an
+// existing file, and a link that has the name is replaced, never followed.
+// False on any failure, which leaves the name as it was.
+bool ReplaceName(const std::string& path, const std::string& bytes, unsigned mode);
+
 // Both paths name the same existing file (the same device and inode, links
 // followed): a hard link, a symbolic link, or the same path.
 bool SameFile(const std::string& a, const std::string& b);

@@ -15,7 +15,6 @@
 
 #include "files/FileIO.h"
 #include "files/SchemaFile.h"
-#include "files/TemporaryFiles.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -121,43 +120,6 @@ std::optional<std::string> ReadRecovery(const std::string& path) {
   return bytes;
 }
 
-// Puts these bytes in the folder under the name in one rename of a new file:
-// nothing is ever written into a file that has the name, and the rename
-// replaces a link that has it, never the link's target.
-bool ReplaceName(const std::string& folder, const std::string& path, const std::string& bytes) {
-  static unsigned counter = 0;
-  // Left by windows killed in the middle of a write.
-  RemoveStaleTemporaries(folder);
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = folder + "/" + TemporaryFileName(::getpid(), ++counter);
-    fd = CreateNew(temporary, O_WRONLY);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  LockTemporary(fd);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) done += static_cast<std::size_t>(n);
-    ok = n > 0 || (n < 0 && errno == EINTR);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 }  // namespace
 
 RecoveryStore::RecoveryStore(std::string folder) : folder_(std::move(folder)) {}
@@ -232,5 +194,7 @@ bool RecoveryStore::Claim() {
 void RecoveryStore::Write(const std::string& bytes) {
   if (path_.empty() && !Claim())
     throw EInOutError("Cannot create file " + PathAsText(folder_ + "/" + kPrefix + "*" + kDataSuffix));
-  if (!ReplaceName(folder_, path_, bytes)) throw EInOutError("Cannot create file " + PathAsText(path_));
+  // Replaced by a rename, never written into: whatever took the name since
+  // the claim, a link too, is replaced, not followed.
+  if (!ReplaceName(path_, bytes, 0600)) throw EInOutError("Cannot create file " + PathAsText(path_));
 }
