@@ -68,6 +68,7 @@ TForm1::TForm1() : presenter_(*this) {
   // The chart box repaints only what the layered canvas reports as changed.
   SmithPbox->canvas().SetChangeCallback({});
   chartCanvas_ = std::make_unique<LayeredCanvas>(SmithPbox->canvas(), SmithPbox->image(), SmithPbox);
+  connect(SmithPbox, &PaintBox::imageRemade, this, [this] { chartCanvas_->DropBackground(); });
   ConnectEvents();
   create();
   WatchWindow();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/WindowLayout.h"
+#include "app/support/ChartPixels.h"
 #include "app/support/FormFixture.h"
 #include "platform/qt/PaintBox.h"
 
@@ -113,6 +114,19 @@ TEST_F(WindowLayout, EveryResizeLaysTheWindowOutAgain) {
     EXPECT_EQ(form->presenter().Chart().radius, side / 2 - qRound(15 * side / 400.0));
     EXPECT_EQ(design(), before);
   }
+}
+
+// The window's layout may give the chart box a size between two repaints and
+// take it back (a dock shown beside the form is sized after it is shown):
+// the chart is drawn whole at the size it comes back to.
+TEST_F(WindowLayout, AChartBoxShrunkAndGrownBackBeforeARepaintIsDrawnWhole) {
+  form->resize(1000, 700);
+  Settle();
+  form->resize(800, 700);
+  form->resize(1000, 700);
+  Settle();
+  const ChartGeometry& chart = form->presenter().Chart();
+  EXPECT_EQ(MagentaShare(Chart()->image(), QPointF(chart.centerX, chart.centerY), chart.radius), 1.0);
 }
 
 TEST(RestoredFrame, TheDesignSizeCentredOnTheScreenOrTheScreenItself) {
