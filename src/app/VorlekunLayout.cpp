@@ -43,8 +43,8 @@ void TForm1::LayOutWindow() {
   LayOutWindowIn(where ? where->availableGeometry() : QRect(QPoint(0, 0), kDesignClientSize));
 }
 
-// The window takes the whole available area, its frame included, at one
-// pixel from the area's corner; the client area is what the menu bar leaves.
+// The window takes the whole available area, its frame included; the client
+// area is what the menu bar leaves.
 // A window that a window manager has maximized (or is about to: it frames the
 // window, and the maximized place may arrive after the first activation on a
 // slow machine) gets that size from it: resizing it would only take it out of
@@ -58,7 +58,7 @@ void TForm1::LayOutWindowIn(const QRect& available) {
   if (!(isMaximized() && (frameGeometry() == available || framedByWindowManager))) {
     const QSize frame = frameGeometry().size() - geometry().size();
     resize((available.size() - frame).expandedTo(QSize(0, 0)));
-    move(available.topLeft() + QPoint(1, 1));
+    move(available.topLeft());
   }
   const QSize window = size();
   const QSize client(window.width(), std::max(0, window.height() - MenuBarHeight(menuBar(), window.width())));

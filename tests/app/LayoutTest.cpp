@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "app/WindowLayout.h"
 #include "app/support/ChartPixels.h"
@@ -51,7 +52,7 @@ TEST_F(WindowLayout, FillsTheAvailableAreaForBothAspectRatios) {
   for (const QRect& area : areas) {
     SCOPED_TRACE(area.width() * 10000 + area.height());
     form->LayOutWindowIn(area);
-    EXPECT_EQ(Text(form->frameGeometry()), Text(QRect(area.topLeft() + QPoint(1, 1), area.size())));
+    EXPECT_EQ(Text(form->frameGeometry()), Text(area)) << "not a pixel off the screen";
     const QSize frame = form->frameGeometry().size() - form->geometry().size();
     const QSize client = Client();
     EXPECT_EQ(Text(client), Text(area.size() - frame - QSize(0, form->menuBar()->height())));
@@ -127,6 +128,40 @@ TEST_F(WindowLayout, AChartBoxShrunkAndGrownBackBeforeARepaintIsDrawnWhole) {
   Settle();
   const ChartGeometry& chart = form->presenter().Chart();
   EXPECT_EQ(MagentaShare(Chart()->image(), QPointF(chart.centerX, chart.centerY), chart.radius), 1.0);
+}
+
+// At 500 x 350 the readout panel covered the schematic and the element
+// boxes: the window refuses a size below the one at which nothing overlaps,
+// also when the screen is smaller.
+TEST_F(WindowLayout, RefusesASizeAtWhichThePanelWouldCoverTheSchematic) {
+  for (const bool smallScreen : {false, true}) {
+    SCOPED_TRACE(smallScreen ? "laid out on a screen of 500 x 350" : "resized to 500 x 350");
+    form->resize(1000, 700);
+    Settle();
+    if (smallScreen)
+      form->LayOutWindowIn({0, 0, 500, 350});
+    else
+      form->resize(500, 350);
+    Settle();
+    const QSize smallest = form->size();
+    EXPECT_EQ(Text(smallest), Text(form->minimumSize()));
+    EXPECT_GT(smallest.height(), 350);
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(Text(form->windowHandle()->minimumSize()), Text(smallest)) << "a window manager is told";
+
+    const QSize client = Client();
+    const QRect schema = Get<QGroupBox>("Schema")->geometry();
+    const QRect panel = Get<QFrame>("Panel1")->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(schema)) << Text(schema) << " in " << Text(client);
+    EXPECT_TRUE(QRect(QPoint(0, 0), schema.size()).contains(panel)) << Text(panel);
+    EXPECT_FALSE(Chart()->geometry().intersects(schema)) << Text(Chart()->geometry());
+    for (const char* name : {"ZinBox", "PaintBox3", "PaintBox2", "PaintBox1", "ZlBox", "ELabel"})
+      EXPECT_FALSE(panel.intersects(Get<QWidget>(name)->geometry())) << name << " under the panel";
+    EXPECT_EQ(Chart()->width(), client.height()) << "and a chart as large as the height";
+    // Small enough for a screen of 640 x 480 logical pixels with a frame.
+    EXPECT_LE(smallest.width(), 636);
+    EXPECT_LE(smallest.height(), 450);
+  }
 }
 
 TEST(RestoredFrame, TheDesignSizeCentredOnTheScreenOrTheScreenItself) {
