@@ -31,10 +31,56 @@ TEST(ChartBoxSize, LargestSquareBesideTheSchematic) {
   for (const auto& row : rows) EXPECT_EQ(Text(ChartBoxSize(row.client)), Text(row.chart)) << row.why;
 }
 
-TEST(PanelPlace, AlongTheBottomOfTheSchematic) {
+TEST(PanelPlace, AlongTheBottomOfTheSchematicRightBesideTheChart) {
   EXPECT_EQ(Text(PanelPlace({244, 554})), Text(QRect(2, 295, 240, 257)));
   EXPECT_EQ(Text(PanelPlace({244, 1000})), Text(QRect(2, 741, 240, 257)));
-  EXPECT_EQ(Text(SchemaPlace({1280, 700})), Text(QRect(1036, 0, 244, 700)));
+  EXPECT_EQ(Text(SchemaPlace({1280, 1100})), Text(QRect(1036, 0, 244, 1100))) << "narrow: at the right edge";
+  EXPECT_EQ(Text(SchemaPlace({1280, 700})), Text(QRect(700, 0, 244, 700))) << "wide: beside the chart";
+  EXPECT_EQ(Text(SchemaPlace({100, 300})), Text(QRect(0, 0, 244, 300))) << "no chart: not off the left";
+}
+
+// The band view beside the form takes what the chart at full height and the
+// schematic leave of the window below the menu bar.
+TEST(BandDockWidth, TheWidthTheChartAndTheSchematicLeave) {
+  constexpr int kSeparator = 6;
+  constexpr int kMinimum = 560;
+  const struct {
+    QSize client;
+    int dock;
+    bool fits;
+    const char* why;
+  } rows[] = {
+      {{1024, 746}, 28, false, "1024 x 768: no room, it floats"},
+      {{1366, 746}, 370, false, "1366 x 768: less than the view's smallest width"},
+      {{1280, 1002}, 28, false, "1280 x 1024: the shape the layout rule was made for"},
+      {{1280, 1100}, 0, false, "taller: the chart takes the whole width beside the schematic"},
+      {{1920, 1058}, 612, true, "1920 x 1080"},
+      {{3840, 2138}, 1452, true, "3840 x 2160: half the window"},
+      {{1360, 550}, 560, true, "just the smallest width"},
+      {{1359, 550}, 559, false, "one pixel less"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(BandDockWidth(row.client, kSeparator), row.dock) << row.why;
+    EXPECT_EQ(BandDockFits(row.client, kSeparator, kMinimum), row.fits) << row.why;
+    EXPECT_EQ(FormWidth(row.client.height()), row.client.height() + 244) << row.why;
+  }
+  EXPECT_FALSE(BandDockFits({244, 0}, 0, 0)) << "no width at all is no room";
+}
+
+TEST(FloatingBandPlace, TheLowerLeftCornerOfTheScreenOverTheChart) {
+  const struct {
+    QRect available;
+    int chart;
+    QRect place;
+    const char* why;
+  } rows[] = {
+      {{0, 0, 1280, 1024}, 1002, {0, 439, 762, 585}, "over the chart's corner"},
+      {{100, 20, 1024, 700}, 780, {100, 135, 762, 585}, "an area that does not start at the corner"},
+      {{0, 0, 1366, 768}, 719, {0, 183, 719, 585}, "no wider than the chart: the panel stays free"},
+      {{0, 0, 640, 480}, 900, {0, 0, 640, 480}, "no larger than the screen"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(Text(FloatingBandPlace(row.available, {762, 585}, row.chart)), Text(row.place)) << row.why;
 }
 
 class WindowLayout : public FormFixture {
@@ -60,8 +106,7 @@ TEST_F(WindowLayout, FillsTheAvailableAreaForBothAspectRatios) {
     EXPECT_EQ(Text(Chart()->geometry()), Text(QRect(0, 0, side, side)));
     EXPECT_EQ(form->ChartCanvas().Width(), side);
     EXPECT_EQ(form->ChartCanvas().Height(), side);
-    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
-              Text(QRect(client.width() - 244, 0, 244, client.height())));
+    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()), Text(QRect(side, 0, 244, client.height())));
     EXPECT_EQ(Text(Get<QFrame>("Panel1")->geometry()), Text(QRect(2, client.height() - 259, 240, 257)));
   }
 }
@@ -107,8 +152,7 @@ TEST_F(WindowLayout, EveryResizeLaysTheWindowOutAgain) {
     const int side = std::min(client.width() - 244, client.height());
     EXPECT_EQ(Text(Chart()->geometry()), Text(QRect(0, 0, side, side)));
     EXPECT_EQ(form->ChartCanvas().Width(), side);
-    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()),
-              Text(QRect(client.width() - 244, 0, 244, client.height())));
+    EXPECT_EQ(Text(Get<QGroupBox>("Schema")->geometry()), Text(QRect(side, 0, 244, client.height())));
     EXPECT_EQ(Get<QFrame>("Panel1")->y(), client.height() - 259);
     // Drawn again at the new size.
     EXPECT_EQ(form->presenter().Chart().centerX, side / 2);
