@@ -33,7 +33,8 @@ BandDock::BandDock(TForm1& form, BandWindow* view) : QDockWidget(&form), form_(f
   // Added hidden: it shows when first opened.
   hide();
   form_.addDockWidget(Qt::RightDockWidgetArea, this);
-  connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+  // The form's own handlers: it disconnects them before it goes.
+  connect(this, &QDockWidget::topLevelChanged, &form_, [this](bool floating) {
     if (!placing_) UserMoved(floating);
     form_.FollowDocks();
   });
