@@ -131,7 +131,7 @@ class BandBench {
   void Settle() {
     ProcessUntil([this] {
       return window_->isVisible() == false ||
-             (window_->windowHandle() != nullptr && window_->windowHandle()->isExposed());
+             (window_->window()->windowHandle() != nullptr && window_->window()->windowHandle()->isExposed());
     });
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     form_->activateWindow();

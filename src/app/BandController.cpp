@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "app/BandDock.h"
 #include "app/BandExport.h"
 #include "app/BandSettings.h"
 #include "app/Retranslation.h"
@@ -157,6 +158,7 @@ void BandController::ChartItemToggled(QAction* item, bool on) {
 void BandController::OpenWindow() {
   if (window_ == nullptr) {
     window_ = new BandWindow(&form_);
+    dock_ = new BandDock(form_, window_);
     window_->onBandEdited = [this] { BandEdited(); };
     window_->onDefaultBand = [this] { DefaultBand(); };
     window_->onExport = [this] { Export(); };
@@ -166,9 +168,7 @@ void BandController::OpenWindow() {
       UpdateWindow();
     };
   }
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
+  dock_->Open();
   UpdateWindow();
 }
 

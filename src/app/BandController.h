@@ -6,12 +6,14 @@
 #include "app/BandWindow.h"
 #include "design/BandSetting.h"
 
+class BandDock;
 class QAction;
 class QMenu;
 class TForm1;
 
 // The band view of the main window: the items of the menu "Beeld", the band
-// window (one, made when first opened), the chart items and their settings.
+// window (one, made when first opened, in its dock), the chart items and
+// their settings.
 // It follows every commit of the design: the open band window and the chart
 // items show the new design at once.
 class BandController : public QObject {
@@ -49,6 +51,7 @@ class BandController : public QObject {
 
   TForm1& form_;
   QPointer<BandWindow> window_;
+  QPointer<BandDock> dock_;  // the band window's dock, made with it
   std::optional<design::BandTexts> viewTexts_;
   double q_;
   bool lossCurve_ = false;  // "Verlies tonen", kept under Band/

@@ -8,13 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/BandLabels.h"
 #include "app/BandPlot.h"
-#include "app/BandSettings.h"
 #include "presenter/Readouts.h"
 
 namespace {
@@ -22,8 +20,6 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("Vorlek", text); }
 QString FromCore(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 std::string ToCore(const QString& text) { return text.toLatin1().toStdString(); }
-
-const QString kGeometryKey = QStringLiteral("Band/Geometrie");
 
 QLineEdit* AddEdit(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
@@ -62,16 +58,11 @@ void SetText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-BandWindow::BandWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+BandWindow::BandWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BandWindow"));
   CreateFields();
   ConnectFields();
   RetranslateUi();
-  if (!restoreGeometry(ReadSetting(kGeometryKey, {}).toByteArray())) {
-    QSize size(760, 560);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
-    resize(size);
-  }
 }
 
 void BandWindow::CreateFields() {
@@ -255,9 +246,4 @@ void BandWindow::Show(const BandView& view) {
   Plot->ShowLoss(view.lossCurve ? losses_ : std::vector<design::BandLoss>{}, view.lossCurve);
   ShowLabels();
   if (hovered_ && !labels_.lossesShown) SetText(BandLossReadout, QString());
-}
-
-void BandWindow::hideEvent(QHideEvent* event) {
-  WriteSetting(kGeometryKey, saveGeometry());
-  QWidget::hideEvent(event);
 }

@@ -42,7 +42,7 @@ struct BandView {
 // of points) and the SWR limit to type, the plot, the bandwidth at the limit,
 // the best point, the readout under the mouse, and the buttons for the
 // default band and the export. It computes nothing itself: it shows a
-// BandView and tells what the user did.
+// BandView and tells what the user did. It lives in the dock BandDock.
 class BandWindow : public QWidget {
   Q_OBJECT
  public:
@@ -76,7 +76,6 @@ class BandWindow : public QWidget {
   QLabel* BandLossReadout = nullptr;
 
  protected:
-  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

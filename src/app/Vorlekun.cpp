@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ TForm1::TForm1() : presenter_(*this) {
   // The chart box repaints only what the layered canvas reports as changed.
   SmithPbox->canvas().SetChangeCallback({});
   chartCanvas_ = std::make_unique<LayeredCanvas>(SmithPbox->canvas(), SmithPbox->image(), SmithPbox);
+  connect(SmithPbox, &PaintBox::imageRemade, this, [this] { chartCanvas_->DropBackground(); });
   ConnectEvents();
   create();
   WatchWindow();
@@ -78,6 +80,8 @@ TForm1::~TForm1() {
   for (QObject* watched : std::initializer_list<QObject*>{Edit1, Edit2, Edit3, Edit4, client_, ScrollBar1})
     watched->removeEventFilter(this);
   if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
+  // Nor the docks' signals while the docks are hidden and go with it.
+  for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) dock->disconnect(this);
   if (Form1 == this) Form1 = nullptr;
 }
 

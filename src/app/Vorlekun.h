@@ -14,6 +14,7 @@ class LayeredCanvas;
 class PaintBox;
 class QAction;
 class QCloseEvent;
+class QDockWidget;
 class QEvent;
 class QFrame;
 class QGroupBox;
@@ -55,6 +56,11 @@ class TForm1 : public QMainWindow, public FormView {
 
   // LayOutWindow within the given available area of a screen.
   void LayOutWindowIn(const QRect& available);
+  // A dock docked beside the form (or no longer) changes the form's width:
+  // beside a dock it takes no more than the chart and the schematic need.
+  void FollowDocks();
+  // The width of the separator between the form and a dock beside it.
+  int DockSeparator() const;
 
   // ---- FormView ----
   std::string Text(Field f) const override;
@@ -163,6 +169,7 @@ class TForm1 : public QMainWindow, public FormView {
   void WatchWindow();
   // Lays the client area out for its size (VorlekunLayout.cpp).
   void FollowClientSize();
+  QDockWidget* DockBeside() const;
   void WatchRestore(QEvent* event);
   void FitRestoredWindow();
 
@@ -196,6 +203,8 @@ class TForm1 : public QMainWindow, public FormView {
   static constexpr int kRestoreWatchMs = 2000;
   QElapsedTimer restoreWatch_;
   bool fitQueued_ = false;
+  // The window size for which the dock beside the form was last sized.
+  QSize dockSizedFor_;
 
   // The chart box's canvas with the grid kept as its background layer.
   std::unique_ptr<LayeredCanvas> chartCanvas_;

@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "app/BandController.h"
-#include "app/LanguageMenu.h"
 #include "app/DesktopParts.h"
+#include "app/LanguageMenu.h"
 #include "app/LossMenu.h"
 #include "app/MatchDialog.h"
 #include "app/MeasurementMenu.h"
@@ -94,6 +94,8 @@ void TForm1::CreateComponents() {
   client_->setAutoFillBackground(true);
   SetColor(client_, QPalette::Window, Qt::white);
   setCentralWidget(client_);
+  // Smaller, the panel would cover the schematic.
+  client_->setMinimumSize(kMinClientSize);
   client_->resize(kDesignClientSize);
 
   SmithPbox = new PaintBox(client_);

@@ -2,6 +2,7 @@
 // also whenever the window's size changes.
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/Vorlekun.h"
@@ -43,8 +45,8 @@ void TForm1::LayOutWindow() {
   LayOutWindowIn(where ? where->availableGeometry() : QRect(QPoint(0, 0), kDesignClientSize));
 }
 
-// The window takes the whole available area, its frame included, at one
-// pixel from the area's corner; the client area is what the menu bar leaves.
+// The window takes the whole available area, its frame included; the client
+// area is what the menu bar leaves, and a dock beside the form.
 // A window that a window manager has maximized (or is about to: it frames the
 // window, and the maximized place may arrive after the first activation on a
 // slow machine) gets that size from it: resizing it would only take it out of
@@ -58,19 +60,50 @@ void TForm1::LayOutWindowIn(const QRect& available) {
   if (!(isMaximized() && (frameGeometry() == available || framedByWindowManager))) {
     const QSize frame = frameGeometry().size() - geometry().size();
     resize((available.size() - frame).expandedTo(QSize(0, 0)));
-    move(available.topLeft() + QPoint(1, 1));
+    move(available.topLeft());
   }
   const QSize window = size();
-  const QSize client(window.width(), std::max(0, window.height() - MenuBarHeight(menuBar(), window.width())));
-  client_->resize(client);
+  const int height = std::max(0, window.height() - MenuBarHeight(menuBar(), window.width()));
+  const int width = DockBeside() ? std::min(window.width(), FormWidth(height)) : window.width();
+  client_->resize(width, height);
   FollowClientSize();
 }
 
+QDockWidget* TForm1::DockBeside() const {
+  for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+    if (dock->isVisibleTo(this) && !dock->isFloating() && dockWidgetArea(dock) != Qt::NoDockWidgetArea)
+      return dock;
+  return nullptr;
+}
+
+// The dock takes the width the chart, as large as the height allows, and
+// the schematic leave, whenever the window's size changes or it is docked;
+// in between the user may move the separator, only not to widen the form
+// beyond what it needs.
+void TForm1::FollowDocks() {
+  QDockWidget* dock = DockBeside();
+  const int limit = dock ? std::max(FormWidth(client_->height()), kMinClientSize.width()) : QWIDGETSIZE_MAX;
+  if (client_->maximumWidth() != limit) client_->setMaximumWidth(limit);
+  if (dock == nullptr) {
+    dockSizedFor_ = QSize();
+    return;
+  }
+  if (size() == dockSizedFor_) return;
+  dockSizedFor_ = size();
+  resizeDocks({dock}, {BandDockWidth(QSize(width(), client_->height()), DockSeparator())}, Qt::Horizontal);
+}
+
+int TForm1::DockSeparator() const {
+  return style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+}
+
 // The layout rule of the reset for the client area's size as it is: the
-// schematic at the right edge over the full height, the panel at its bottom,
-// the chart box the largest square beside them. A chart box of a new size is
-// drawn again by a repaint, which leaves the design as it is.
+// chart box the largest square beside the schematic, the schematic right
+// beside it over the full height (at the right edge, unless the client area
+// is wider than the two need), the panel at its bottom. A chart box of a new
+// size is drawn again by a repaint, which leaves the design as it is.
 void TForm1::FollowClientSize() {
+  FollowDocks();
   Schema->setGeometry(SchemaPlace(client_->size()));
   Panel1->setGeometry(PanelPlace(Schema->size()));
   const QRect chart(QPoint(0, 0), ChartBoxSize(client_->size()));

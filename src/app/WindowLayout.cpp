@@ -8,7 +8,7 @@ QSize ChartBoxSize(const QSize& client) {
 }
 
 QRect SchemaPlace(const QSize& client) {
-  return QRect(client.width() - kSchemaWidth, 0, kSchemaWidth, client.height());
+  return QRect(ChartBoxSize(client).width(), 0, kSchemaWidth, client.height());
 }
 
 QRect PanelPlace(const QSize& schema) {
@@ -16,9 +16,25 @@ QRect PanelPlace(const QSize& schema) {
                kPanelHeight);
 }
 
+int FormWidth(int clientHeight) { return std::max(clientHeight, 0) + kSchemaWidth; }
+
+int BandDockWidth(const QSize& client, int separator) {
+  return std::max(client.width() - FormWidth(client.height()) - separator, 0);
+}
+
+bool BandDockFits(const QSize& client, int separator, int minimumWidth) {
+  return client.width() - FormWidth(client.height()) - separator >= std::max(minimumWidth, 1);
+}
+
 QRect RestoredFrame(const QRect& available, const QSize& decoration) {
   QRect frame(QPoint(0, 0), (kDesignClientSize + decoration).boundedTo(available.size()));
   frame.moveTopLeft(available.topLeft() + QPoint((available.width() - frame.width()) / 2,
                                                  (available.height() - frame.height()) / 2));
   return frame;
+}
+
+QRect FloatingBandPlace(const QRect& available, const QSize& frame, int chartWidth) {
+  const QSize size =
+      frame.boundedTo(QSize(std::max(chartWidth, 1), frame.height())).boundedTo(available.size());
+  return QRect(QPoint(available.left(), available.bottom() + 1 - size.height()), size);
 }

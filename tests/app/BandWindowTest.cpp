@@ -2,6 +2,7 @@
 // the limit typed, the label read, the plot followed through design changes,
 // the export; the design is a series inductor on 50 ohm, whose SWR is known in
 // closed form.
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -89,10 +90,13 @@ TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
 
   BandWindow* w = OpenBandWindow();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isWindow());
+  // On a screen with no room beside the chart it floats, a window of its own.
+  auto* dock = Get<QDockWidget>("BandDock");
+  EXPECT_EQ(dock->widget(), w);
+  EXPECT_TRUE(dock->isWindow());
   EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(Text(w->windowTitle()), "Frequentieverloop");
+  EXPECT_FALSE(dock->isModal());
+  EXPECT_EQ(Text(dock->windowTitle()), "Frequentieverloop");
   EXPECT_EQ(Text(w->BandStart->text()), "50");
   EXPECT_EQ(Text(w->BandStop->text()), "150");
   EXPECT_EQ(w->BandPoints->value(), 201);
@@ -102,7 +106,7 @@ TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
   EXPECT_EQ(Text(Label(w)), "SWR \u2264 2: \u2264 50.0 \u2013 112.5 MHz (\u2265 62.54 MHz, \u2265 62.5 %)");
   EXPECT_EQ(Text(w->BandBestLabel->text()), "Beste punt: 50.00 MHz, SWR 1.37");
   // A second time the same window comes up; merely opening sets no band.
-  w->close();
+  dock->close();
   Item("Frequentieverloop1")->trigger();
   Settle();
   EXPECT_EQ(form->findChildren<QWidget*>(QStringLiteral("BandWindow")).size(), 1);
@@ -117,9 +121,10 @@ TEST_F(BandWindowTest, FitsAScreenOf640LogicalPixels) {
   ASSERT_NE(w, nullptr);
   EXPECT_LE(w->minimumSizeHint().width(), 640);
   EXPECT_LE(w->minimumSizeHint().height(), 480);
-  ASSERT_NE(w->screen(), nullptr);
-  EXPECT_LE(w->width(), w->screen()->availableGeometry().width());
-  EXPECT_LE(w->height(), w->screen()->availableGeometry().height());
+  QWidget* floating = w->window();
+  ASSERT_NE(floating->screen(), nullptr);
+  EXPECT_LE(floating->frameGeometry().width(), floating->screen()->availableGeometry().width());
+  EXPECT_LE(floating->frameGeometry().height(), floating->screen()->availableGeometry().height());
 }
 
 TEST_F(BandWindowTest, TypedBandAndLimitSetTheDesignsBandAndTheLabel) {
@@ -361,13 +366,15 @@ TEST_F(BandWindowTest, BandIsSavedWithTheSchemaAndOpensIntoTheWindow) {
 }
 
 TEST_F(BandWindowTest, GeometryIsRemembered) {
-  BandWindow* w = OpenBandWindow();
-  ASSERT_NE(w, nullptr);
-  w->resize(900, 640);
-  w->close();
+  ASSERT_NE(OpenBandWindow(), nullptr);
+  auto* dock = Get<QDockWidget>("BandDock");
+  ASSERT_TRUE(dock->isFloating());
+  dock->setGeometry(40, 30, 700, 500);
+  dock->close();
   Settle();
-  BandWindow again(nullptr);
-  EXPECT_EQ(Text(again.size()), "900 x 640");
+  dock->resize(300, 200);  // the place is read back when it opens
+  ASSERT_NE(OpenBandWindow(), nullptr);
+  EXPECT_EQ(Text(dock->geometry()), "40, 30, 700 x 500");
 }
 
 }  // namespace

@@ -183,8 +183,10 @@ TEST_F(Languages, TheBandWindowFollowsTheLanguageWhileOpen) {
   EXPECT_TRUE(Band()->BandReadout->text().contains(QStringLiteral("return loss"))) << Text(english);
   EXPECT_TRUE(english.contains(QStringLiteral("BandPlot axis: Return loss (dB)"))) << Text(english);
   EXPECT_EQ(Text(Get<QAction>("Frequentieverloop1")->text()), "&Frequency response\u2026");
+  EXPECT_EQ(Text(Get<QWidget>("BandDock")->windowTitle()), "Frequency response") << "the title of its dock";
   ChooseLanguage(Language::kDutch);
   EXPECT_EQ(Text(BandTexts()), Text(dutch));
+  EXPECT_EQ(Text(Get<QWidget>("BandDock")->windowTitle()), "Frequentieverloop");
 }
 
 // The file keeps the kinds' Dutch names in every language: a design saved in

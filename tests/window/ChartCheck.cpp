@@ -9,6 +9,9 @@
 //     a drawn ladder: a red path on the chart that starts at the load's marker
 //     (normalised impedance r0 + j x0) and joins every later node, the last of
 //     which must carry the green input marker.
+//   vorlek_chartcheck --band <screenshot.png>
+//     a drawn band plot: prints where the shading of its zone within the SWR
+//     limit is ("band <left> <top> <right> <bottom>").
 //   vorlek_chartcheck --sharp <screenshot.png> <ratio>
 //     a chart drawn at that device pixel ratio (above 1): its circles r = 1
 //     and g = 1 whole and round, their strokes `ratio` pixels wide, and their
@@ -386,13 +389,42 @@ int CheckSharp(const QImage& image, double ratio) {
   return ok ? 0 : 1;
 }
 
+// The band plot's zone within the limit: green at an alpha of 40 over white.
+bool IsZoneShade(QRgb p) {
+  return std::abs(qRed(p) - 215) <= 6 && std::abs(qBlue(p) - 215) <= 6 && qGreen(p) >= 240;
+}
+
+// The rows and the columns with many shaded pixels bound the zone; the
+// legend's small swatch of the same colour has too few for either.
+int LocateBand(const QImage& image) {
+  constexpr int kMinRun = 40;
+  std::vector<int> rows(image.height()), columns(image.width());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (IsZoneShade(image.pixel(x, y))) {
+        ++rows[y];
+        ++columns[x];
+      }
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (rows[y] >= kMinRun && columns[x] >= kMinRun) bounds |= QRect(x, y, 1, 1);
+  if (bounds.width() < kMinRun || bounds.height() < kMinRun) {
+    std::printf("no band plot found\n");
+    return 1;
+  }
+  std::printf("band %d %d %d %d\n", bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+  return 0;
+}
+
 int Usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s <screenshot.png>\n"
                "       %s --locate <screenshot.png>\n"
                "       %s --path <screenshot.png> <r0> <x0> <r1> <x1> [<r> <x> ...]\n"
+               "       %s --band <screenshot.png>\n"
                "       %s --sharp <screenshot.png> <ratio>\n",
-               program, program, program, program);
+               program, program, program, program, program);
   return 2;
 }
 
@@ -402,6 +434,7 @@ int main(int argc, char** argv) {
   QImage image;
   if (argc == 2) return Load(image, argv[1]) ? CheckChart(image) : 2;
   if (argc == 3 && std::strcmp(argv[1], "--locate") == 0) return Load(image, argv[2]) ? Locate(image) : 2;
+  if (argc == 3 && std::strcmp(argv[1], "--band") == 0) return Load(image, argv[2]) ? LocateBand(image) : 2;
   if (argc == 4 && std::strcmp(argv[1], "--sharp") == 0) {
     const double ratio = std::strtod(argv[3], nullptr);
     if (!(ratio > 1 && ratio <= 8)) return Usage(argv[0]);

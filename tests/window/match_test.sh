@@ -13,8 +13,8 @@ need xdotool xdotool
 need xwininfo x11-utils
 start_xvfb
 
-# The schematic group box is this wide and stands at the window's right edge;
-# the boxes lie at these offsets inside it.
+# The schematic group box is this wide and stands right beside the chart, the
+# largest square beside it; the boxes lie at these offsets inside it.
 SCHEMA_WIDTH=244 ZLBOX_X=198 BOX_STEP=50
 
 # Names the windows on the screen and the program's output, then fails.
@@ -84,15 +84,14 @@ read -r _ box_x box_y < <(grep '^zlbox ' "$WORK_DIR/locate.out")
 read -r _ chart_x chart_y chart_r < <(grep '^chart ' "$WORK_DIR/locate.out")
 
 # The load box found on the screen must be where the window's geometry puts it.
-geometry="$(xwininfo -id "$MAIN")"
-win_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")"
-win_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")"
-win_w="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-expected_x=$((win_x + win_w - SCHEMA_WIDTH + ZLBOX_X))
+read_geometry
+client_h=$((WIN_H - (box_y - WIN_Y - 24)))
+side=$((WIN_W - SCHEMA_WIDTH < client_h ? WIN_W - SCHEMA_WIDTH : client_h))
+expected_x=$((WIN_X + side + ZLBOX_X))
 ((box_x >= expected_x - 1 && box_x <= expected_x + 1)) ||
   fail_shown "load box found at x $box_x, the window's geometry puts it at x $expected_x"
-((box_y >= win_y + 24 && box_y <= win_y + 24 + 60)) ||
-  fail_shown "load box found at y $box_y, not 24 to 84 pixels below the window's top at y $win_y"
+((box_y >= WIN_Y + 24 && box_y <= WIN_Y + 24 + 60)) ||
+  fail_shown "load box found at y $box_y, not 24 to 84 pixels below the window's top at y $WIN_Y"
 echo "load box at ($box_x, $box_y), chart centre ($chart_x, $chart_y), radius $chart_r"
 
 box_y_mid=$((box_y + 44))

@@ -26,16 +26,6 @@ start_app vorlek "$vorlek"
 wait_for_window "$MAIN_WINDOW" 20
 find_main_window || fail "the main window is not shown"
 
-# The window's client area: WIN_X, WIN_Y, WIN_W, WIN_H.
-read_geometry() {
-  local geometry
-  geometry="$(xwininfo -id "$MAIN")"
-  WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")"
-  WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")"
-  WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-  WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
-}
-
 # True when the window with its frame lies on the screen.
 frame_on_screen() {
   read_geometry

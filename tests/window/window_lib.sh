@@ -60,14 +60,15 @@ expect() {  # expect <what> <actual> <expected>
   [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
 }
 
-# Starts a bare X server of 1280 x 1024 pixels at 24 bits on a free display
-# and sets DISPLAY. Xvfb picks the display itself, so parallel tests never race.
+# Starts a bare X server of 1280 x 1024 pixels (or SCREEN_W x SCREEN_H) at 24
+# bits on a free display and sets DISPLAY. Xvfb picks the display itself, so
+# parallel tests never race.
 start_xvfb() {
   need xvfb-run xvfb
   need Xvfb xvfb
   local fifo="$WORK_DIR/display"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$WORK_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W:-1280}x${SCREEN_H:-1024}x24" -nolisten tcp -noreset 3>"$fifo" >"$WORK_DIR/xvfb.log" 2>&1 &
   STARTED_PIDS+=($!)
   local number
   if ! read -r -t 10 number <"$fifo" || [ -z "$number" ]; then
@@ -133,6 +134,16 @@ find_main_window() {
     sleep 0.1
   done
   return 1
+}
+
+# The main window's client area: WIN_X, WIN_Y, WIN_W, WIN_H.
+read_geometry() {
+  local geometry
+  geometry="$(xwininfo -id "$MAIN")"
+  WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")"
+  WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")"
+  WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
+  WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
 }
 
 # The main window's title: the start-up caption or "Vorlek" after the reset.

@@ -214,6 +214,8 @@ void LayeredCanvas::KeepAsBackground() {
   drawnOver_.Clear();
 }
 
+void LayeredCanvas::DropBackground() { background_.Drop(); }
+
 bool LayeredCanvas::RestoreBackground() {
   FollowSize();
   if (!background_.Fits(image_)) return false;

@@ -36,6 +36,10 @@ class LayeredCanvas : public Canvas {
 
   // Asks the widget now for the repaint of what changed since the last time.
   void FlushRepaint();
+  // The image was made anew: nothing kept is its background any more, also
+  // when it has the kept size again (a box shrunk and grown back before
+  // anything was drawn at the size between).
+  void DropBackground();
 
  private:
   // A set of tiles over the image; each tile row is one band.

@@ -63,6 +63,7 @@ bool PaintBox::FollowPixelRatio() {
   const qreal ratio = devicePixelRatio();
   if (image_.isNull() || image_.devicePixelRatio() == ratio) return false;
   image_ = Remade(image_, imageSize(), ratio);
+  emit imageRemade();
   emit pixelRatioChanged();
   return true;
 }
@@ -93,6 +94,7 @@ void PaintBox::resizeEvent(QResizeEvent* event) {
     return;
   }
   image_ = Remade(image_, event->size(), devicePixelRatio());
+  emit imageRemade();
   QWidget::resizeEvent(event);
 }
 

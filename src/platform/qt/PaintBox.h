@@ -40,6 +40,9 @@ class PaintBox : public QWidget {
   void clicked();
   // The image was made anew at another device pixel ratio; draw it again.
   void pixelRatioChanged();
+  // The image was made anew, at another size or ratio: a picture kept of the
+  // old one is none of the new one's, even when the size comes back.
+  void imageRemade();
 
  protected:
   bool event(QEvent* event) override;

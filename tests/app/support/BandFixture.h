@@ -44,6 +44,7 @@ class BandFixture : public FormFixture {
   // Opens the band window with its shortcut, as a user does.
   BandWindow* OpenBandWindow() {
     form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
     QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
     Settle();
     auto* window = dynamic_cast<BandWindow*>(Get<QWidget>("BandWindow"));

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDockWidget>
+
+class BandWindow;
+class QHideEvent;
+class TForm1;
+
+// The dock that holds the band view: beside the main window's form, in the
+// width the chart and the schematic leave, when the window has room for it;
+// floating above the main window when it has not, or when the user floated
+// it last. It remembers the user's choice and its floating place.
+class BandDock : public QDockWidget {
+  Q_OBJECT
+ public:
+  BandDock(TForm1& form, BandWindow* view);
+
+  // Shows the view where it belongs, or brings it to the front when shown.
+  void Open();
+
+  // The window's area below the menu bar has room for the view beside the
+  // chart at full height and the schematic.
+  bool RoomBeside() const;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Float();
+  void UserMoved(bool floating);
+  void KeepOnScreen();
+
+  TForm1& form_;
+  bool placing_ = false;
+};
