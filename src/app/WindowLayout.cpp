@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+int FormWidth(int clientHeight) { return std::max(clientHeight, 0) + kSchemaWidth; }
+
 QSize ChartBoxSize(const QSize& client) {
   const int side = std::min(client.width() - kSchemaWidth, client.height());
   return side > 0 ? QSize(side, side) : QSize(0, 0);
 }
 
 QRect SchemaPlace(const QSize& client) {
-  return QRect(ChartBoxSize(client).width(), 0, kSchemaWidth, client.height());
+  const int spare = client.width() - FormWidth(client.height());
+  const int x = spare < kNarrowSpare ? client.width() - kSchemaWidth : ChartBoxSize(client).width();
+  return QRect(std::max(x, 0), 0, kSchemaWidth, client.height());
 }
 
 QRect PanelPlace(const QSize& schema) {
   return QRect(kPanelInset, schema.height() - kPanelInset - kPanelHeight, schema.width() - 2 * kPanelInset,
                kPanelHeight);
 }
-
-int FormWidth(int clientHeight) { return std::max(clientHeight, 0) + kSchemaWidth; }
 
 int BandDockWidth(const QSize& client, int separator) {
   return std::max(client.width() - FormWidth(client.height()) - separator, 0);

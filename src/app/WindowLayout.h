@@ -18,8 +18,14 @@ constexpr QSize kMinClientSize(kMinClientHeight + kSchemaWidth, kMinClientHeight
 // schematic, at the top-left corner; empty when the client area has no room.
 QSize ChartBoxSize(const QSize& client);
 
-// The schematic's place in the client area: right beside the chart box, full
-// height. In a client area no wider than FormWidth that is its right edge.
+// Less room than this beside the chart and the schematic is what the window
+// always had on a screen of the usual shape (1280 x 1024 leaves 31 pixels):
+// the schematic then stays at the right edge, as it always stood.
+constexpr int kNarrowSpare = 64;
+
+// The schematic's place in the client area, full height: at the right edge
+// while the room to spare is less than kNarrowSpare, else right beside the
+// chart box, with the room to spare on its other side.
 QRect SchemaPlace(const QSize& client);
 
 // The readout panel's place in a schematic of this size: along its bottom.

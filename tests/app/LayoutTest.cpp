@@ -36,6 +36,12 @@ TEST(PanelPlace, AlongTheBottomOfTheSchematicRightBesideTheChart) {
   EXPECT_EQ(Text(PanelPlace({244, 1000})), Text(QRect(2, 741, 240, 257)));
   EXPECT_EQ(Text(SchemaPlace({1280, 1100})), Text(QRect(1036, 0, 244, 1100))) << "narrow: at the right edge";
   EXPECT_EQ(Text(SchemaPlace({1280, 700})), Text(QRect(700, 0, 244, 700))) << "wide: beside the chart";
+  // 1280 x 1024 under a menu bar of 19: 31 pixels to spare stay where they always were.
+  EXPECT_EQ(Text(SchemaPlace({1280, 1005})), Text(QRect(1036, 0, 244, 1005))) << "the usual shape";
+  EXPECT_EQ(Text(SchemaPlace({1280, 1280 - 244 - kNarrowSpare + 1})), Text(QRect(1036, 0, 244, 973)))
+      << "just too little to spare";
+  EXPECT_EQ(Text(SchemaPlace({1280, 1280 - 244 - kNarrowSpare})), Text(QRect(972, 0, 244, 972)))
+      << "enough to spare: beside the chart";
   EXPECT_EQ(Text(SchemaPlace({100, 300})), Text(QRect(0, 0, 244, 300))) << "no chart: not off the left";
 }
 

@@ -2,7 +2,8 @@
 # The main window's layout on a screen of the size given, with or without a
 # window manager: the window fills the screen (without one, exactly), the
 # chart is square and as large as fits, the schematic with its panel touches
-# it, and the band view ("Frequentieverloop", Ctrl+F) takes the width left
+# it (unless less than 64 pixels are to spare, which stay between the two as
+# they always did), and the band view ("Frequentieverloop", Ctrl+F) takes the width left
 # beside the panel where there is room ("docked"), or floats above the main
 # window where there is none ("floating").
 #   layout_test.sh <vorlek> <checker> <screenshot.png> <W>x<H> docked|floating [<window manager> <package>]
@@ -66,7 +67,12 @@ check_form() {
   ((R >= want_r - 2 && R <= want_r + 2)) || return 1
   ((CX >= WIN_X + side / 2 - 2 && CX <= WIN_X + side / 2 + 2)) || return 1
   ((CY >= WIN_Y + menu + side / 2 - 2 && CY <= WIN_Y + menu + side / 2 + 2)) || return 1
-  ((SCHEMA_X >= WIN_X + side - 1 && SCHEMA_X <= WIN_X + side + 1)) || return 1
+  # Less than 64 pixels to spare stay between the chart and the schematic,
+  # which keeps the right edge as it always had.
+  local schema_x=$((WIN_X + side))
+  ((WIN_W - side - SCHEMA_WIDTH < 64)) && schema_x=$((WIN_X + WIN_W - SCHEMA_WIDTH))
+  FORM+=" (schematic expected at x $schema_x)"
+  ((SCHEMA_X >= schema_x - 1 && SCHEMA_X <= schema_x + 1)) || return 1
 }
 
 # Runs the check until it passes, for at most 20 s (the window draws when it

@@ -14,7 +14,8 @@ need xwininfo x11-utils
 start_xvfb
 
 # The schematic group box is this wide and stands right beside the chart, the
-# largest square beside it; the boxes lie at these offsets inside it.
+# largest square beside it, or at the right edge when there is little to
+# spare; the boxes lie at these offsets inside it.
 SCHEMA_WIDTH=244 ZLBOX_X=198 BOX_STEP=50
 
 # Names the windows on the screen and the program's output, then fails.
@@ -87,7 +88,10 @@ read -r _ chart_x chart_y chart_r < <(grep '^chart ' "$WORK_DIR/locate.out")
 read_geometry
 client_h=$((WIN_H - (box_y - WIN_Y - 24)))
 side=$((WIN_W - SCHEMA_WIDTH < client_h ? WIN_W - SCHEMA_WIDTH : client_h))
-expected_x=$((WIN_X + side + ZLBOX_X))
+schema_x=$((WIN_X + side))
+# With less than 64 pixels to spare the schematic keeps the right edge.
+((WIN_W - side - SCHEMA_WIDTH < 64)) && schema_x=$((WIN_X + WIN_W - SCHEMA_WIDTH))
+expected_x=$((schema_x + ZLBOX_X))
 ((box_x >= expected_x - 1 && box_x <= expected_x + 1)) ||
   fail_shown "load box found at x $box_x, the window's geometry puts it at x $expected_x"
 ((box_y >= WIN_Y + 24 && box_y <= WIN_Y + 24 + 60)) ||
