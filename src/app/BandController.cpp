@@ -50,7 +50,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
   q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
   lossCurve_ = ReadSetting(kLossCurveKey, false).toBool();
   CreateActions(beeld);
-  form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
+  form_.presenter().AddCommitListener([this](Presenter::Change change) { FollowCommit(change); });
   form_.presenter().AddOptionsListener([this] { UpdateWindow(); });
   UpdateChartChoice();
 }
@@ -105,7 +105,13 @@ design::BandSetting BandController::ShownSetting() {
   return fallback;
 }
 
-void BandController::FollowCommit() {
+void BandController::FollowCommit(Presenter::Change change) {
+  // A design of its own (the reset, a file, a recovered design) brings its
+  // band, or the default of its analysis frequency: nothing of the band shown
+  // for the design before it stays.
+  if (change == Presenter::Change::kReset || change == Presenter::Change::kOpen ||
+      change == Presenter::Change::kRecovery)
+    viewTexts_.reset();
   UpdateChartChoice();
   UpdateWindow();
 }
@@ -123,7 +129,8 @@ void BandController::UpdateWindow() {
   const bool losses = form_.presenter().CurrentOptions().losses;
   if (view.computable) {
     view.samples = design::SweepDesign(d, view.band, losses);
-    view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d, losses), view.swrLimit);
+    view.bandwidth = FindBandwidthInBand(view.band, d.freqMHz, view.samples,
+                                         design::AnalysisSample(d, losses), view.swrLimit);
     view.best = BestSample(view.samples);
   }
   view.lossesShown = losses;
