@@ -35,8 +35,9 @@ void Presenter::CycleElementKind(Box Sender, bool Backward) {
     else if (!failed || p < position)
       view_.SetFontColor(RowField(p), clBlack);
   }
-  Apply(std::move(edit), Change::kKind, Shown::kNotYet);
-  ShowNotYetComputed();
+  // The readouts, the SWR and the chart show the new kind at once: its path
+  // with the default value, and no Z in until a value is entered.
+  Apply(std::move(edit), Change::kKind, Shown::kEvaluation);
 }
 
 void Presenter::FormKeyDown(Key key) {

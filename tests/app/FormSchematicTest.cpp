@@ -147,22 +147,32 @@ TEST_F(FormSchematic, ArrowKeysMoveTheSelectionAndStepTheKind) {
   EXPECT_EQ(Row("Edit3"), " Parallel weerstand");
 }
 
-// A kind step leaves the readouts waiting for the next evaluation, also when
-// the load row is selected and no kind changes.
-TEST_F(FormSchematic, KindStepMarksTheReadoutsStale) {
-  const struct {
-    const char* row;
-    Qt::Key key;
-  } steps[] = {{"Edit2", Qt::Key_Right}, {"Edit4", Qt::Key_Left}};
-  for (const auto& s : steps) {
-    SCOPED_TRACE(s.row);
-    form->RepaintNow();
-    ASSERT_NE(Row("Edit5"), " Nog niet berekend");
-    Select(s.row);
-    Key(s.row, s.key);
-    EXPECT_EQ(Row("Edit5"), " Nog niet berekend");
-    EXPECT_EQ(Row("Edit6"), " Nog niet berekend");
-  }
+// A kind step shows at once what it does, without waiting for a repaint: the
+// manual's load with a series inductor of its default value at position 1
+// reads "Kan niet berekend worden" with the SWR and the path of that design.
+// The side arrows on the load row change no kind and leave the readouts as
+// the design gives them.
+TEST_F(FormSchematic, KindStepShowsTheNewDesignAtOnce) {
+  answer.Type("25").Type("-50");
+  Press("ZlBox", Qt::LeftButton);
+  Settle();
+  Reactivate();
+  ASSERT_EQ(Row("SWRedit"), "4.27");
+  for (int i = 0; i < 4; ++i) Press("PaintBox1", Qt::LeftButton);
+  ASSERT_EQ(Row("Edit1"), " Serie spoel");
+  EXPECT_EQ(Row("Edit5"), "Kan niet berekend worden");
+  EXPECT_EQ(Row("Edit6"), "Kan niet berekend worden");
+  EXPECT_EQ(Row("SWRedit"), "2.17");
+  const auto* last = form->presenter().LastEvaluation().LastMark();
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->placed) << "the path runs through position 1";
+  auto readouts = [this] { return std::vector<std::string>{Row("Edit5"), Row("Edit6"), Row("SWRedit")}; };
+  const std::vector<std::string> before = readouts();
+  Select("Edit4");
+  Key("Edit4", Qt::Key_Left);
+  EXPECT_EQ(readouts(), before);
+  form->RepaintNow();
+  EXPECT_EQ(readouts(), before) << "a repaint changes nothing";
 }
 
 // ---- Value entry ----
