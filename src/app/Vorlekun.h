@@ -75,6 +75,8 @@ class TForm1 : public QMainWindow, public FormView {
   int ScrollPosition() const override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
   bool Confirm(const std::string& question) override;
   bool ExecuteOpenDialog(std::string& fileName) override;

@@ -33,6 +33,9 @@ struct Edit {
   // ended the edit part way: `design` holds what was done before it; the
   // presenter shows that much and then reports the error.
   std::exception_ptr failure;
+  // The answers a value entry refused: `design` keeps the value in use, and
+  // the next box for that value offers these, so that nothing typed is lost.
+  std::vector<std::string> refused;
 
   explicit Edit(Design d) : design(std::move(d)) {}
 };

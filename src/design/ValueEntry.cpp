@@ -163,7 +163,12 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
       }
     }
   }
-  if (auto notice = ParseElementText(next, position)) edit.notices.push_back(*notice);
+  if (auto notice = ParseElementText(next, position)) {
+    Edit refused(d);
+    refused.notices.push_back(*notice);
+    refused.refused = answers;
+    return refused;
+  }
   return edit;
 }
 

@@ -223,6 +223,15 @@ class Presenter {
   std::array<std::optional<std::string>, 3> readouts_;
   // The mouse readout shown last; none before the first move on the chart.
   std::optional<MouseReadout> mouseShown_;
+  // The answers the last value entry refused, which the next boxes for that
+  // position offer while it keeps the kind they were typed for; none after a
+  // design of its own (the reset, a file, a recovered design).
+  struct RefusedEntry {
+    int position = 0;
+    int kind = 0;
+    std::vector<std::string> answers;
+  };
+  std::optional<RefusedEntry> refused_;
 };
 
 // The value row of position 1..4 and the schematic box of position 1..4; the

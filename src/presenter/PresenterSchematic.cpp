@@ -1,6 +1,8 @@
 // The schematic: kind selection, the keys of the value rows, value entry and
 // the Z n and frequency buttons.
 
+#include <utility>
+
 #include "design/KindSelection.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
@@ -78,20 +80,40 @@ void Presenter::EnterElementValue(Box Sender) {
     if (!ConfirmLetGo(measurement_text::LeaveToTypeQuestion(d.measurement.name))) return EvaluateNetwork();
     d = design::WithoutMeasurement(d);
   }
-  const std::vector<Prompt> prompts = design::ValuePrompts(d, position);
+  std::vector<Prompt> prompts = design::ValuePrompts(d, position);
   if (prompts.empty()) {
     EvaluateNetwork();
     return;
   }
+  // After a refusal the boxes offer what was typed, not the value in use.
+  const int kind = std::as_const(d).Kind(position);
+  const bool offersRefused = refused_ && refused_->position == position && refused_->kind == kind &&
+                             refused_->answers.size() == prompts.size();
+  if (offersRefused)
+    for (std::size_t i = 0; i < prompts.size(); ++i) prompts[i].defaultText = refused_->answers[i];
   std::vector<std::string> answers;
-  for (const Prompt& p : prompts) answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
+  for (const Prompt& p : prompts) {
+    if (!offersRefused) {
+      answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
+      continue;
+    }
+    // Cancel on a box that offers the refused text keeps the value in use,
+    // without the same message again.
+    std::optional<std::string> typed = view_.InputQuery(p.caption, p.prompt, p.defaultText);
+    if (!typed) return EvaluateNetwork();
+    answers.push_back(std::move(*typed));
+  }
   // While losses are shown a capacitor or an inductor is asked its Q too.
   const auto qualityPrompt = options_.losses ? design::QualityPrompt(d, position) : std::nullopt;
   std::string quality;
   if (qualityPrompt)
     quality = view_.InputBox(qualityPrompt->caption, qualityPrompt->prompt, qualityPrompt->defaultText);
   Edit edit = design::EnterValue(d, position, answers);
-  if (qualityPrompt && !edit.failure) {
+  if (edit.refused.empty())
+    refused_.reset();
+  else
+    refused_ = RefusedEntry{position, kind, edit.refused};
+  if (qualityPrompt && !edit.failure && edit.refused.empty()) {
     Edit withQuality = design::EnterQuality(edit.design, position, quality);
     edit.design = std::move(withQuality.design);
     edit.notices.insert(edit.notices.end(), withQuality.notices.begin(), withQuality.notices.end());

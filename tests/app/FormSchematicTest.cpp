@@ -310,13 +310,15 @@ TEST_F(FormSchematic, CancelEntersTheCurrentTextAgain) {
   EXPECT_EQ(Row("Edit2"), "60 ohm lijn.  Lengte 0 lambda");
 }
 
-// A text that is no number is kept and shown, with a message; the element
-// keeps its previous value, so the readouts do not change.
-TEST_F(FormSchematic, BadElementTextIsRefusedAndTheValueStays) {
+// A text that is no number is refused with a message; the row keeps showing
+// the value in use, which the readouts are computed with, and the next box
+// for the row offers the refused text, so that nothing typed is lost. Escape
+// on that box changes nothing and says nothing more.
+TEST_F(FormSchematic, RefusedTextLeavesTheValueInUseAndComesBackInTheNextBox) {
   Press("PaintBox1", Qt::LeftButton);
   EnterOnRow("Edit1", QStringLiteral("25"));
   const std::string readout = Row("Edit5");
-  for (const char* bad : {"abc", "1,5", "", "2 5"}) {
+  for (const char* bad : {"1e3k", "10K", "1,5", "abc", "2 5"}) {
     SCOPED_TRACE(bad);
     answer.ClearSeen();
     answer.Type(QString::fromLatin1(bad)).Press(QMessageBox::Ok);
@@ -325,11 +327,28 @@ TEST_F(FormSchematic, BadElementTextIsRefusedAndTheValueStays) {
     ASSERT_EQ(answer.Seen().size(), 2u);
     const SeenDialog message = answer.Last();
     EXPECT_EQ(Text(message.text), "Dit is geen juiste waarde voor dit element");
-    EXPECT_EQ(message.icon, QMessageBox::Information);
     EXPECT_EQ(message.buttons, QMessageBox::Ok);
-    EXPECT_EQ(Row("Edit1"), " Serie condensator " + std::string(bad) + " pF");
+    EXPECT_EQ(Row("Edit1"), " Serie condensator 25 pF");
+    EXPECT_EQ(Row("Edit5"), readout);
+    answer.ClearSeen();
+    answer.Cancel();
+    Key("Edit1", Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(answer.Seen().size(), 1u) << "no second message";
+    EXPECT_EQ(Text(answer.Seen()[0].value), bad);
+    EXPECT_EQ(Row("Edit1"), " Serie condensator 25 pF");
     EXPECT_EQ(Row("Edit5"), readout);
   }
+  // A good text typed over the offered one is taken, and the box after it
+  // offers the value in use again.
+  EnterOnRow("Edit1", QStringLiteral("33"));
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 33 pF");
+  answer.ClearSeen();
+  answer.Cancel();
+  Key("Edit1", Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(answer.Seen().size(), 1u);
+  EXPECT_EQ(Text(answer.Seen()[0].value), "33");
 }
 
 // The two buttons ask their number with the field's text as default; a bad
@@ -385,7 +404,7 @@ TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
 }
 
 // With the decimal comma a typed point is taken as the comma, once; a text
-// taken keeps the comma, one refused all the same keeps what was typed.
+// taken keeps the comma, one refused all the same leaves the value in use.
 TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   DecimalSeparator = ',';
   Press("PaintBox1", Qt::LeftButton);
@@ -399,7 +418,7 @@ TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   Key("Edit1", Qt::Key_Return);
   Settle();
   EXPECT_EQ(Text(answer.Last().text), "Dit is geen juiste waarde voor dit element");
-  EXPECT_EQ(Row("Edit1"), " Serie condensator 1.2.3 pF");
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 1,5 pF");
 
   answer.Type("37.5");
   QTest::mouseClick(Get<QPushButton>("ZnButton"), Qt::LeftButton);

@@ -141,6 +141,11 @@ void ShowTitleInside(QInputDialog& dialog, const QString& title) {
 
 std::string InputBox(QWidget* parent, const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
+  return InputQuery(parent, caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::optional<std::string> InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
+                                      const std::string& defaultText) {
   QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromCore(caption));
@@ -148,7 +153,7 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
   ShowTitleInside(dialog, FromCore(caption));
   dialog.setTextValue(FromCore(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputBoxMaxLength);
-  if (ExecModal(dialog) != QDialog::Accepted) return defaultText;
+  if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return TypedToCore(dialog.textValue());
 }
 
