@@ -38,8 +38,9 @@ class Presenter {
   const Evaluation& LastEvaluation() const { return evaluation_; }
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
-  // What the chart shows over its grid, for drawing it again elsewhere (an
-  // exported picture, a printed page), with the chosen chart items.
+  // What the chart shows over its grid with the chosen chart items: what every
+  // drawing of the chart starts from, here (the landing ring added over it)
+  // and elsewhere (an exported picture, a printed page).
   ChartOverlay ShownOverlay() const;
 
   // How a commit shows: evaluated, or with the readouts left as they are

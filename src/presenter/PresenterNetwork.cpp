@@ -127,7 +127,7 @@ void Presenter::ShowInInterfaceLanguage() {
   if (mouseShown_) view_.SetText(Field::RhoEdit, RhoTextOf(*mouseShown_));
   if (!view_.Hint(Field::Edit5).empty()) ShowLossHint(true);
   DrawSmithChart();
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  renderer_.Show(view_.ChartCanvas(), ShownOverlay());
   landingShown_.reset();
   ShowLanding();
 }
