@@ -74,11 +74,11 @@ void BandController::CreateActions(QMenu* beeld) {
 
 void BandController::RetranslateActions() {
   Frequentieverloop1->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Frequentieverloop…")));
-  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de kaart")));
-  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-cirkel")));
-  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q-bogen")));
-  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen…")));
-  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Admittantieraster")));
+  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de &kaart")));
+  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&SWR-cirkel")));
+  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Q-bogen")));
+  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de &bogen…")));
+  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Admittantieraster")));
 }
 
 QAction* BandController::AddChartItem(QMenu* beeld, const char* name) {

@@ -79,9 +79,9 @@ QString SuggestedName(const std::string& schemaPath, Format format) {
 using chartexport::Format;
 
 ExportItems::ExportItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  item_ = new QAction(tr("Exporteren als afbeelding…"), &form);
+  item_ = new QAction(tr("&Exporteren als afbeelding…"), &form);
   item_->setObjectName(QStringLiteral("Exporteren1"));
-  ShowTranslated(&form, [this] { item_->setText(tr("Exporteren als afbeelding…")); });
+  ShowTranslated(&form, [this] { item_->setText(tr("&Exporteren als afbeelding…")); });
   form.Bestand1->insertAction(before, item_);
   form.addAction(item_);
   connect(item_, &QAction::triggered, this, [this] { form_.Run([this] { ExportClick(); }); });

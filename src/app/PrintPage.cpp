@@ -140,14 +140,14 @@ Placed Print(TForm1& form, QPrinter& printer) {
 }  // namespace printpage
 
 PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  print_ = new QAction(tr("Afdrukken…"), &form);
+  print_ = new QAction(tr("&Afdrukken…"), &form);
   print_->setObjectName(QStringLiteral("Afdrukken1"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  preview_ = new QAction(tr("Afdrukvoorbeeld"), &form);
+  preview_ = new QAction(tr("Af&drukvoorbeeld"), &form);
   preview_->setObjectName(QStringLiteral("Afdrukvoorbeeld1"));
   ShowTranslated(&form, [this] {
-    print_->setText(tr("Afdrukken…"));
-    preview_->setText(tr("Afdrukvoorbeeld"));
+    print_->setText(tr("&Afdrukken…"));
+    preview_->setText(tr("Af&drukvoorbeeld"));
   });
   for (QAction* item : {print_, preview_}) {
     form.Bestand1->insertAction(before, item);

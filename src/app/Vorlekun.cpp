@@ -112,12 +112,15 @@ void TForm1::Run(const std::function<void()>& handler) {
 void TForm1::ConnectEvents() {
   connect(Nieuw1, &QAction::triggered, this, [this] { NieuwClick(); });
   connect(Openen1, &QAction::triggered, this, [this] { Run([this] { presenter_.Openen1Click(); }); });
+  connect(Opslaan1, &QAction::triggered, this, [this] { Run([this] { presenter_.OpslaanClick(); }); });
   connect(Bewaren, &QAction::triggered, this, [this] { Run([this] { presenter_.BewarenClick(); }); });
   connect(Afsluiten1, &QAction::triggered, this, [this] { StopClick(); });
   connect(Help2, &QAction::triggered, this, [this] { Run([this] { Help2Click(); }); });
   connect(About1, &QAction::triggered, this, [this] { Run([this] { About1Click(); }); });
   connect(ZnButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.ZnButtonClick(); }); });
   connect(FreqButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.FreqButtonClick(); }); });
+  connect(ZnWaarde1, &QAction::triggered, ZnButton, &QPushButton::click);
+  connect(Frequentie1, &QAction::triggered, FreqButton, &QPushButton::click);
   for (QLineEdit* row : {Edit1, Edit2, Edit3, Edit4}) row->installEventFilter(this);
   client_->installEventFilter(this);
   ScrollBar1->installEventFilter(this);

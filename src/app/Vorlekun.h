@@ -133,7 +133,10 @@ class TForm1 : public QMainWindow, public FormView {
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
+  QAction* Opslaan1 = nullptr;
   QAction* Bewaren = nullptr;
+  QAction* ZnWaarde1 = nullptr;    // "Ontwerp": what the button "Z n (ohm)" does
+  QAction* Frequentie1 = nullptr;  // "Ontwerp": what the button "Freq. (MHz)" does
   QAction* MetingOpenen1 = nullptr;
   QAction* MetingLoslaten1 = nullptr;
   QAction* N1 = nullptr;

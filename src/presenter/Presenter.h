@@ -141,6 +141,9 @@ class Presenter {
 
   // ---- Schema files ----
   void BewarenClick();
+  // "Opslaan": the same save into the file the design came from, without the
+  // dialog; a design from no file is asked its name as Bewaren asks it.
+  void OpslaanClick();
   void Openen1Click();
 
   // ---- Chart items (PresenterBand.cpp) ----
@@ -186,6 +189,9 @@ class Presenter {
   void ShowReadout(Field readout, const std::string& text);
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  // Writes the design as a schema file at this path, atomically, and makes it
+  // the design's file.
+  void SaveSchemaTo(const std::string& path);
   void RecordStep(Design before, int barBefore, Change whatChanged);
   void ShowMove(design::History::Move move);
   // The loci of the evaluation over the chosen band: the design's Z_in and a

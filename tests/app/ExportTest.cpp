@@ -53,7 +53,7 @@ TEST_F(Export, TheDialogSuggestsTheSchemasNameAndOffersThreeFormats) {
   EXPECT_TRUE(seen.options.testFlag(QFileDialog::DontUseNativeDialog));
   EXPECT_EQ(Text(seen.value), Text(folder.filePath("FILTER.png")));
   EXPECT_EQ(Text(seen.filters), Text(chartexport::Filters()));
-  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "Exporteren als afbeelding…");
+  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "&Exporteren als afbeelding…");
 
   // Another format gives the name its suffix.
   QString renamed;

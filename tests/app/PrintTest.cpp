@@ -33,9 +33,9 @@ using Print = SavedExample;
 TEST_F(Print, ItemsInTheFileMenuShowTheirDialogs) {
   auto* print = Get<QAction>("Afdrukken1");
   auto* preview = Get<QAction>("Afdrukvoorbeeld1");
-  EXPECT_EQ(Text(print->text()), "Afdrukken…");
+  EXPECT_EQ(Text(print->text()), "&Afdrukken…");
   EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(Text(preview->text()), "Afdrukvoorbeeld");
+  EXPECT_EQ(Text(preview->text()), "Af&drukvoorbeeld");
   const QList<QAction*> items = form->Bestand1->actions();
   EXPECT_EQ(items.indexOf(print) + 1, items.indexOf(preview));
   EXPECT_EQ(items.indexOf(Get<QAction>("Exporteren1")) + 1, items.indexOf(print));
