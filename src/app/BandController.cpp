@@ -221,7 +221,7 @@ void BandController::AskQ() {
     QtDialogs::MessageDlg(
         &form_,
         CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn")),
-        MsgDlgType::mtInformation, mbOK);
+        MsgDlgType::mtWarning, mbOK);
     return;
   }
   q_ = *q.value;
@@ -233,7 +233,7 @@ void BandController::AskQ() {
 void BandController::Export() {
   const Design& d = form_.presenter().CurrentDesign();
   if (design::HasPendingEntry(d)) {
-    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtInformation, mbOK);
+    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtWarning, mbOK);
     return;
   }
   const Band band = ShownSetting().band;

@@ -333,7 +333,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormCloseQuery(bool& CanClose) {
   CanClose = false;
   const std::string question = tr("Stoppen ?").toLatin1().toStdString();
-  if (MessageDlg(question, MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
+  if (MessageDlg(question, MsgDlgType::mtConfirmation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
   if (CanClose) desktop_->WriteRecoveryAtExit();
 }
 

@@ -10,10 +10,11 @@
 // must do besides showing it. Editing functions open no dialogs; the presenter
 // asks the questions (Prompt) and shows the messages (Notice).
 
-// A message box with one OK button.
+// A message box with one OK button. What the editing functions say is what
+// they refused or could not do: a warning, unless it says otherwise.
 struct Notice {
   std::string text;
-  MsgDlgType type = MsgDlgType::mtInformation;
+  MsgDlgType type = MsgDlgType::mtWarning;
 };
 
 // An input box: its title, its prompt line and the text it starts with.

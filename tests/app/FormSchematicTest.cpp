@@ -327,6 +327,7 @@ TEST_F(FormSchematic, RefusedTextLeavesTheValueInUseAndComesBackInTheNextBox) {
     ASSERT_EQ(answer.Seen().size(), 2u);
     const SeenDialog message = answer.Last();
     EXPECT_EQ(Text(message.text), "Dit is geen juiste waarde voor dit element");
+    EXPECT_EQ(message.icon, QMessageBox::Warning) << "a refusal is a warning";
     EXPECT_EQ(message.buttons, QMessageBox::Ok);
     EXPECT_EQ(Row("Edit1"), " Serie condensator 25 pF");
     EXPECT_EQ(Row("Edit5"), readout);
@@ -396,7 +397,7 @@ TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
     ASSERT_EQ(answer.Seen().size(), 2u);
     EXPECT_EQ(Text(answer.Seen()[0].value), b.good);
     EXPECT_EQ(Text(answer.Last().text), b.message);
-    EXPECT_EQ(answer.Last().icon, QMessageBox::Information);
+    EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
     EXPECT_EQ(Row(b.field), "x1");
     EXPECT_EQ(Row("SWRedit"), b.swr);
     EXPECT_EQ(Row("Edit5"), series);

@@ -158,7 +158,9 @@ std::optional<std::string> InputQuery(QWidget* parent, const std::string& captio
 }
 
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {
-  QMessageBox box(IconOf(type), QStringLiteral("Vorlek"), FromCore(text), ButtonsOf(buttons), parent);
+  // A box that asks Yes or No is a question, whatever kind it was given.
+  const QMessageBox::Icon icon = (buttons & mbYes) ? QMessageBox::Question : IconOf(type);
+  QMessageBox box(icon, QStringLiteral("Vorlek"), FromCore(text), ButtonsOf(buttons), parent);
   if (buttons & mbYes) box.setDefaultButton(QMessageBox::Yes);
   ExecModal(box);
   QAbstractButton* clicked = box.clickedButton();

@@ -24,7 +24,8 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
 std::optional<std::string> InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
                                       const std::string& defaultText);
 
-// A message box with the icon of its kind and OK or Yes/No buttons. Closing it
+// A message box with the icon of its kind (a question's with Yes/No buttons)
+// and OK or Yes/No buttons. Closing it
 // otherwise counts as its escape button: No when there is one, else OK.
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons);
 
