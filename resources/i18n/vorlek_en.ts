@@ -934,10 +934,6 @@ Click: enter the load</translation>
         <translation>Re&amp;lease measurement</translation>
     </message>
     <message>
-        <source>Buiten het meetbereik</source>
-        <translation>Outside the measured range</translation>
-    </message>
-    <message>
         <source>De belasting komt uit de meting %1.
 Meting loslaten en de belasting intypen?</source>
         <translation>The load comes from the measurement %1.
@@ -1282,6 +1278,10 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>&amp;Admittantieraster</source>
         <translation>Admittance &amp;grid</translation>
+    </message>
+    <message>
+        <source>Buiten het meetbereik van %1 tot %2 %3</source>
+        <translation>Outside the measured range of %1 to %2 %3</translation>
     </message>
 </context>
 </TS>

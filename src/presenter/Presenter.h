@@ -185,8 +185,8 @@ class Presenter {
   // series is chosen.
   void ShowLanding();
   // Writes a readout of Z in or the SWR from its text in the program's own
-  // language, which is kept for ShowInInterfaceLanguage.
-  void ShowReadout(Field readout, const std::string& text);
+  // language with its places filled, which are kept for ShowInInterfaceLanguage.
+  void ShowReadout(Field readout, const std::string& text, const std::vector<std::string>& places = {});
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
   // Writes the design as a schema file at this path, atomically, and makes it
@@ -227,7 +227,11 @@ class Presenter {
   std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
   // What Edit5, Edit6 and SWRedit were last given, in the program's own
   // language; none before the first time.
-  std::array<std::optional<std::string>, 3> readouts_;
+  struct ReadoutText {
+    std::string text;
+    std::vector<std::string> places;
+  };
+  std::array<std::optional<ReadoutText>, 3> readouts_;
   // The mouse readout shown last; none before the first move on the chart.
   std::optional<MouseReadout> mouseShown_;
   // The answers the last value entry refused, which the next boxes for that
