@@ -31,7 +31,8 @@ std::optional<Notice> ParseElementText(Design& d, int position);
 
 // The Z n and frequency buttons: the box, and the answer converted with the
 // same one retry and SI prefixes (ohm, MHz: "100M", "1.2GHz"); a text that
-// still is no number stays, with its message.
+// still is no number is refused with its message, the design as it was and
+// the answer as `refused`.
 Prompt ZnormPrompt(const Design& d);
 Edit EnterZnorm(const Design& d, const std::string& answer);
 Prompt FrequencyPrompt(const Design& d);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/ChartRenderer.h"
@@ -243,6 +244,13 @@ class Presenter {
     std::vector<std::string> answers;
   };
   std::optional<RefusedEntry> refused_;
+  // The same for the boxes of the Z n and frequency buttons, by their field.
+  std::optional<std::pair<Field, std::string>> refusedField_;
+  // The box of a button, offering its refused text after a refusal; none when
+  // that box is cancelled.
+  std::optional<std::string> AskFieldValue(Field field, const Prompt& prompt);
+  void EnterFieldValue(Field field, const Prompt& prompt,
+                       const std::function<Edit(const std::string&)>& enter, Change whatChanged);
 };
 
 // The value row of position 1..4 and the schematic box of position 1..4; the

@@ -127,16 +127,36 @@ void Presenter::ParseElementText(int Position) {
   Apply(std::move(edit), Change::kValue, Shown::kNotYet);
 }
 
+std::optional<std::string> Presenter::AskFieldValue(Field field, const Prompt& p) {
+  if (!refusedField_ || refusedField_->first != field)
+    return view_.InputBox(p.caption, p.prompt, p.defaultText);
+  return view_.InputQuery(p.caption, p.prompt, refusedField_->second);
+}
+
+// As a row's value: a refused text leaves the number in use on display, the
+// next box offers the refused text, and Cancel on that box changes nothing.
+void Presenter::EnterFieldValue(Field field, const Prompt& prompt,
+                                const std::function<Edit(const std::string&)>& enter, Change whatChanged) {
+  const std::optional<std::string> answer = AskFieldValue(field, prompt);
+  if (!answer) return EvaluateNetwork();
+  Edit edit = enter(*answer);
+  if (edit.refused.empty())
+    refusedField_.reset();
+  else
+    refusedField_.emplace(field, edit.refused.front());
+  Apply(std::move(edit), whatChanged, Shown::kEvaluation);
+}
+
 void Presenter::ZnButtonClick() {
   const Design d = WithSelectionShown();
-  const Prompt p = design::ZnormPrompt(d);
-  Apply(design::EnterZnorm(d, view_.InputBox(p.caption, p.prompt, p.defaultText)),
-        Change::kReferenceImpedance, Shown::kEvaluation);
+  EnterFieldValue(
+      Field::ZnEdit, design::ZnormPrompt(d), [&d](const std::string& a) { return design::EnterZnorm(d, a); },
+      Change::kReferenceImpedance);
 }
 
 void Presenter::FreqButtonClick() {
   const Design d = WithSelectionShown();
-  const Prompt p = design::FrequencyPrompt(d);
-  Apply(design::EnterFrequency(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), Change::kFrequency,
-        Shown::kEvaluation);
+  EnterFieldValue(
+      Field::FreqText, design::FrequencyPrompt(d),
+      [&d](const std::string& a) { return design::EnterFrequency(d, a); }, Change::kFrequency);
 }

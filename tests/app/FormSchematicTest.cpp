@@ -353,8 +353,8 @@ TEST_F(FormSchematic, RefusedTextLeavesTheValueInUseAndComesBackInTheNextBox) {
 }
 
 // The two buttons ask their number with the field's text as default; a bad
-// text stays in the field with the button's own message, and the previous
-// number is used.
+// text is refused with the button's own message, and the number in use stays
+// in the field.
 TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
   // 50 ohm behind 25 pF in series: the SWR depends on both numbers.
   answer.Type("50").Type("0");
@@ -398,9 +398,17 @@ TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
     EXPECT_EQ(Text(answer.Seen()[0].value), b.good);
     EXPECT_EQ(Text(answer.Last().text), b.message);
     EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
-    EXPECT_EQ(Row(b.field), "x1");
+    EXPECT_EQ(Row(b.field), b.good) << "the number in use stays on display";
     EXPECT_EQ(Row("SWRedit"), b.swr);
     EXPECT_EQ(Row("Edit5"), series);
+    // The next box offers the refused text; Escape on it changes nothing.
+    answer.ClearSeen();
+    answer.Cancel();
+    QTest::mouseClick(Get<QPushButton>(b.button), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(answer.Seen().size(), 1u) << "no second message";
+    EXPECT_EQ(Text(answer.Seen()[0].value), "x1");
+    EXPECT_EQ(Row(b.field), b.good);
   }
 }
 

@@ -264,30 +264,21 @@ TEST_F(KindSelection, EnterAndExitColourTheirRow) {
   EXPECT_TRUE(view.colors.empty());
 }
 
-TEST_F(KindSelection, RejectedFrequencyTextStopsTheNextKindChange) {
+// A refused frequency leaves the one in use in its field, so that the next
+// kind change, which reads the field, reads a number.
+TEST_F(KindSelection, RefusedFrequencyTextLeavesTheNextKindChangeAlone) {
   view.answers = {"abc"};
   m.FreqButtonClick();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Dit is geen goede waarde voor de frequentie"});
   EXPECT_DOUBLE_EQ(D().freqMHz, 100);
+  EXPECT_EQ(view.Text(Field::FreqText), "100");
 
-  Set([](Design& d) { d.foText = "100"; });
-  view.SetText(Field::Edit5, "12.5 ohm");
   view.SetFocus(Field::Edit1);
-  view.SetFontColor(Field::Edit3, clBlue);
-  try {
-    m.FormKeyDown(VK_RIGHT);
-    FAIL() << "no conversion error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
-  }
+  m.FormKeyDown(VK_RIGHT);
   EXPECT_EQ(D().Kind(1), kSeriesCapacitor);
-  EXPECT_EQ(LastTileOffset(Box::PaintBox1), -100);
   EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator");
-  EXPECT_EQ(view.Text(Field::FoEdit), "");
-  EXPECT_DOUBLE_EQ(D().Value(1), 0);  // no default written
+  EXPECT_NEAR(D().Value(1), 25, 1e-9) << "the default for 100 MHz";
   EXPECT_DOUBLE_EQ(D().freqMHz, 100);
-  EXPECT_EQ(view.Text(Field::Edit5), "12.5 ohm");
-  EXPECT_EQ(view.FontColor(Field::Edit3), clBlue);  // rows after the failing one untouched
 }
 
 }  // namespace

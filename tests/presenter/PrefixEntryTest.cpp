@@ -107,27 +107,29 @@ TEST_F(PrefixEntry, ZnormAndFrequencyButtons) {
     std::string stored;
     double value;  // NAN: refused
   } cases[] = {
-      {false, "50 ohm", '.', "50", 50},       {false, "0.1k", '.', "100", 100},
-      {false, "75", '.', "75", 75},           {false, "1.5", ',', "1,5", 1.5},
-      {false, "50 MHz", '.', "50 MHz", NAN},  {true, "100M", '.', "100", 100},
-      {true, "1.2GHz", '.', "1200", 1200},    {true, "14.2MHz", ',', "14,2", 14.2},
-      {true, "500k", '.', "0.5", 0.5},        {true, "7M1", ',', "7,1", 7.1},
-      {true, "144.3", '.', "144.3", 144.3},   {true, "abc", '.', "abc", NAN},
-      {true, "100 ohm", '.', "100 ohm", NAN},
+      {false, "50 ohm", '.', "50", 50},     {false, "0.1k", '.', "100", 100},
+      {false, "75", '.', "75", 75},         {false, "1.5", ',', "1,5", 1.5},
+      {false, "50 MHz", '.', "", NAN},      {true, "100M", '.', "100", 100},
+      {true, "1.2GHz", '.', "1200", 1200},  {true, "14.2MHz", ',', "14,2", 14.2},
+      {true, "500k", '.', "0.5", 0.5},      {true, "7M1", ',', "7,1", 7.1},
+      {true, "144.3", '.', "144.3", 144.3}, {true, "abc", '.', "", NAN},
+      {true, "100 ohm", '.', "", NAN},
   };
   for (const auto& c : cases) {
     DecimalSeparator = c.separator;
     const double before = c.frequency ? double(D().freqMHz) : double(D().znorm);
+    const Field field = c.frequency ? Field::FreqText : Field::ZnEdit;
+    const std::string shownBefore = view.Text(field);
     view.messages.clear();
     view.answers = {c.typed};
     if (c.frequency)
       m.FreqButtonClick();
     else
       m.ZnButtonClick();
-    const Field field = c.frequency ? Field::FreqText : Field::ZnEdit;
-    EXPECT_EQ(view.Text(field), c.stored) << c.typed;
-    const double value = c.frequency ? double(D().freqMHz) : double(D().znorm);
     const bool refused = std::isnan(c.value);
+    // Refused: the number in use stays on display.
+    EXPECT_EQ(view.Text(field), refused ? shownBefore : c.stored) << c.typed;
+    const double value = c.frequency ? double(D().freqMHz) : double(D().znorm);
     EXPECT_DOUBLE_EQ(value, refused ? before : c.value) << c.typed;
     const std::string message = c.frequency ? kBadFrequency : kBadZnorm;
     EXPECT_EQ(MessageTexts(), refused ? std::vector<std::string>{message} : std::vector<std::string>{})

@@ -367,7 +367,8 @@ TEST_F(ValueEntry, StoredTextsHoldAtMost255Characters) {
   EXPECT_DOUBLE_EQ(D().znorm, 75);
 }
 
-// Both buttons ask one number with the same retry; the text stays when rejected.
+// Both buttons ask one number with the same retry; refused, the field keeps
+// the number in use.
 TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
   struct Button {
     void (Presenter::*click)();
@@ -404,7 +405,7 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
       EXPECT_EQ(view.prompts[0].caption, b.caption);
       EXPECT_EQ(view.prompts[0].prompt, "Geef nieuwe waarde");
       EXPECT_EQ(view.prompts[0].defaultText, before);
-      EXPECT_EQ(view.Text(b.field), c.stored) << b.caption << " '" << c.typed << "'";
+      EXPECT_EQ(view.Text(b.field), c.accepted ? c.stored : before) << b.caption << " '" << c.typed << "'";
       EXPECT_DOUBLE_EQ(D().*b.number, c.accepted ? c.value : previous) << b.caption << " '" << c.typed << "'";
       EXPECT_EQ(MessageTexts(),
                 c.accepted ? std::vector<std::string>{} : std::vector<std::string>{b.message});
@@ -414,8 +415,10 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
   }
 }
 
+// A refused frequency changes nothing, the bar neither.
 TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
   for (const char* typed : {"200", "abc"}) {
+    m.LoadPictureClick();
     Set([&](Design& d) {
       d.foText = "100";
       d.foOmega = 100 * kTwoPi * 1e6;
@@ -423,7 +426,7 @@ TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
     view.SetScrollPosition(250);
     view.answers = {typed};
     m.FreqButtonClick();
-    EXPECT_EQ(view.ScrollPosition(), 100) << typed;
+    EXPECT_EQ(view.ScrollPosition(), std::string(typed) == "abc" ? 250 : 100) << typed;
     EXPECT_EQ(view.Text(Field::FoEdit), "100") << typed;
     EXPECT_DOUBLE_EQ(D().foOmega, 100 * kTwoPi * 1e6) << typed;
   }
