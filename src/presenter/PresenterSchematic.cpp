@@ -109,10 +109,11 @@ void Presenter::EnterElementValue(Box Sender) {
   if (qualityPrompt)
     quality = view_.InputBox(qualityPrompt->caption, qualityPrompt->prompt, qualityPrompt->defaultText);
   Edit edit = design::EnterValue(d, position, answers);
-  if (edit.refused.empty())
-    refused_.reset();
-  else
+  // A value taken elsewhere leaves a refused text waiting for its own row.
+  if (!edit.refused.empty())
     refused_ = RefusedEntry{position, kind, edit.refused};
+  else if (refused_ && refused_->position == position)
+    refused_.reset();
   if (qualityPrompt && !edit.failure && edit.refused.empty()) {
     Edit withQuality = design::EnterQuality(edit.design, position, quality);
     edit.design = std::move(withQuality.design);

@@ -326,6 +326,14 @@ TEST_F(ValueEntry, ARefusedRowKeepsItsValueAfterAValidEntryElsewhere) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
   EXPECT_EQ(view.Text(Field::Edit1), before);
   EXPECT_EQ(view.Text(Field::Edit2), " Parallel spoel 0.2 uH");
+  // The refused text waits for its own row's next box.
+  view.prompts.clear();
+  view.answers = {FakeView::kCancel};
+  m.EditKeyPress(Field::Edit1, '\r');
+  ASSERT_EQ(view.prompts.size(), 1u);
+  EXPECT_EQ(view.prompts[0].defaultText, "abc");
+  EXPECT_EQ(view.Text(Field::Edit1), before);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement}) << "no second message";
   EXPECT_DOUBLE_EQ(D().Value(2), 0.2);
 }
 
