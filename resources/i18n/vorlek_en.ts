@@ -165,12 +165,12 @@ a single result or an output that cannot be written.
 <context>
     <name>ExportItems</name>
     <message>
-        <source>Exporteren als afbeelding…</source>
-        <translation>Export as image…</translation>
-    </message>
-    <message>
         <source>Exporteren als afbeelding</source>
         <translation>Export as image</translation>
+    </message>
+    <message>
+        <source>&amp;Exporteren als afbeelding…</source>
+        <translation>&amp;Export as image…</translation>
     </message>
 </context>
 <context>
@@ -301,12 +301,12 @@ a single result or an output that cannot be written.
 <context>
     <name>PrintItems</name>
     <message>
-        <source>Afdrukken…</source>
-        <translation>Print…</translation>
+        <source>&amp;Afdrukken…</source>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>Afdrukvoorbeeld</source>
-        <translation>Print preview</translation>
+        <source>Af&amp;drukvoorbeeld</source>
+        <translation>Print pre&amp;view</translation>
     </message>
 </context>
 <context>
@@ -335,19 +335,19 @@ a single result or an output that cannot be written.
 <context>
     <name>RecentFilesMenu</name>
     <message>
-        <source>Recente schema&apos;s</source>
-        <translation>Recent schemas</translation>
-    </message>
-    <message>
         <source>Het schema %1 bestaat niet meer; het is uit de lijst van recente schema&apos;s gehaald</source>
         <translation>The schema %1 no longer exists; it has been taken off the list of recent schemas</translation>
+    </message>
+    <message>
+        <source>&amp;Recente schema&apos;s</source>
+        <translation>&amp;Recent schemas</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
-        <source>Vorig ontwerp herstellen</source>
-        <translation>Restore previous design</translation>
+        <source>&amp;Vorig ontwerp herstellen</source>
+        <translation>Res&amp;tore previous design</translation>
     </message>
 </context>
 <context>
@@ -421,7 +421,7 @@ a single result or an output that cannot be written.
     </message>
     <message>
         <source>&amp;Bewaren</source>
-        <translation>&amp;Save</translation>
+        <translation>Save &amp;as</translation>
     </message>
     <message>
         <source>&amp;Stoppen</source>
@@ -503,6 +503,18 @@ Click: enter the load</translation>
         <source>&amp;Standaardwaarden</source>
         <translation>&amp;Standard values</translation>
     </message>
+    <message>
+        <source>O&amp;pslaan</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Z n…</source>
+        <translation>&amp;Z n…</translation>
+    </message>
+    <message>
+        <source>&amp;Frequentie…</source>
+        <translation>&amp;Frequency…</translation>
+    </message>
 </context>
 <context>
     <name>UndoItems</name>
@@ -515,16 +527,16 @@ Click: enter the load</translation>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Opnieuw</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
         <source>&amp;Ongedaan maken: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <source>Opnieuw: %1</source>
-        <translation>Redo: %1</translation>
+        <source>Op&amp;nieuw</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Op&amp;nieuw: %1</source>
+        <translation>&amp;Redo: %1</translation>
     </message>
 </context>
 <context>
@@ -942,10 +954,6 @@ Click: enter the load</translation>
         <translation>Re&amp;lease measurement</translation>
     </message>
     <message>
-        <source>Buiten het meetbereik</source>
-        <translation>Outside the measured range</translation>
-    </message>
-    <message>
         <source>De belasting komt uit de meting %1.
 Meting loslaten en de belasting intypen?</source>
         <translation>The load comes from the measurement %1.
@@ -1094,26 +1102,6 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>&amp;Frequentieverloop…</source>
         <translation>&amp;Frequency response…</translation>
-    </message>
-    <message>
-        <source>Verloop op de kaart</source>
-        <translation>Locus on the chart</translation>
-    </message>
-    <message>
-        <source>SWR-cirkel</source>
-        <translation>SWR circle</translation>
-    </message>
-    <message>
-        <source>Q-bogen</source>
-        <translation>Q arcs</translation>
-    </message>
-    <message>
-        <source>Q van de bogen…</source>
-        <translation>Q of the arcs…</translation>
-    </message>
-    <message>
-        <source>Admittantieraster</source>
-        <translation>Admittance grid</translation>
     </message>
     <message>
         <source>Q van de bogen</source>
@@ -1286,6 +1274,30 @@ Release the measurement and take the clicked impedance as the load?</translation
     <message>
         <source>De grafiek toont het verlies in de onderdelen in dB</source>
         <translation>The plot shows the loss in the parts in dB</translation>
+    </message>
+    <message>
+        <source>Verloop op de &amp;kaart</source>
+        <translation>Locus on the &amp;chart</translation>
+    </message>
+    <message>
+        <source>&amp;SWR-cirkel</source>
+        <translation>&amp;SWR circle</translation>
+    </message>
+    <message>
+        <source>&amp;Q-bogen</source>
+        <translation>&amp;Q arcs</translation>
+    </message>
+    <message>
+        <source>Q van de &amp;bogen…</source>
+        <translation>Q of the &amp;arcs…</translation>
+    </message>
+    <message>
+        <source>&amp;Admittantieraster</source>
+        <translation>Admittance &amp;grid</translation>
+    </message>
+    <message>
+        <source>Buiten het meetbereik van %1 tot %2 %3</source>
+        <translation>Outside the measured range of %1 to %2 %3</translation>
     </message>
     <message>
         <source>het meetbestand van het schema is niet te gebruiken: %1 (met --typed-load wordt met de ingetypte belasting gerekend)</source>

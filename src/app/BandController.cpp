@@ -51,7 +51,7 @@ BandController::BandController(TForm1& form, QMenu* beeld) : QObject(&form), for
   q_ = q > 0 && std::isfinite(q) ? q : kDefaultQ;
   lossCurve_ = ReadSetting(kLossCurveKey, false).toBool();
   CreateActions(beeld);
-  form_.presenter().AddCommitListener([this](Presenter::Change) { FollowCommit(); });
+  form_.presenter().AddCommitListener([this](Presenter::Change change) { FollowCommit(change); });
   form_.presenter().AddOptionsListener([this] { UpdateWindow(); });
   UpdateChartChoice();
 }
@@ -75,11 +75,11 @@ void BandController::CreateActions(QMenu* beeld) {
 
 void BandController::RetranslateActions() {
   Frequentieverloop1->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Frequentieverloop…")));
-  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de kaart")));
-  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "SWR-cirkel")));
-  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q-bogen")));
-  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de bogen…")));
-  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Admittantieraster")));
+  VerloopOpKaart->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Verloop op de &kaart")));
+  SwrCirkel->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&SWR-cirkel")));
+  QBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Q-bogen")));
+  QVanDeBogen->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "Q van de &bogen…")));
+  AdmittantieRaster->setText(Tr(QT_TRANSLATE_NOOP("Vorlek", "&Admittantieraster")));
 }
 
 QAction* BandController::AddChartItem(QMenu* beeld, const char* name) {
@@ -106,7 +106,13 @@ design::BandSetting BandController::ShownSetting() {
   return fallback;
 }
 
-void BandController::FollowCommit() {
+void BandController::FollowCommit(Presenter::Change change) {
+  // A design of its own (the reset, a file, a recovered design) brings its
+  // band, or the default of its analysis frequency: nothing of the band shown
+  // for the design before it stays.
+  if (change == Presenter::Change::kReset || change == Presenter::Change::kOpen ||
+      change == Presenter::Change::kRecovery)
+    viewTexts_.reset();
   UpdateChartChoice();
   UpdateWindow();
 }
@@ -124,7 +130,8 @@ void BandController::UpdateWindow() {
   const bool losses = form_.presenter().CurrentOptions().losses;
   if (view.computable) {
     view.samples = design::SweepDesign(d, view.band, losses);
-    view.bandwidth = FindBandwidth(view.samples, design::AnalysisSample(d, losses), view.swrLimit);
+    view.bandwidth = FindBandwidthInBand(view.band, d.freqMHz, view.samples,
+                                         design::AnalysisSample(d, losses), view.swrLimit);
     view.best = BestSample(view.samples);
   }
   view.lossesShown = losses;
@@ -214,7 +221,7 @@ void BandController::AskQ() {
     QtDialogs::MessageDlg(
         &form_,
         CoreTr(QT_TRANSLATE_NOOP("Vorlek", "Dit is geen goede waarde voor de Q; die moet groter dan 0 zijn")),
-        MsgDlgType::mtInformation, mbOK);
+        MsgDlgType::mtWarning, mbOK);
     return;
   }
   q_ = *q.value;
@@ -226,7 +233,7 @@ void BandController::AskQ() {
 void BandController::Export() {
   const Design& d = form_.presenter().CurrentDesign();
   if (design::HasPendingEntry(d)) {
-    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtInformation, mbOK);
+    QtDialogs::MessageDlg(window_, CoreTr(kCannotCompute.c_str()), MsgDlgType::mtWarning, mbOK);
     return;
   }
   const Band band = ShownSetting().band;

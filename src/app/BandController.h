@@ -5,6 +5,7 @@
 
 #include "app/BandWindow.h"
 #include "design/BandSetting.h"
+#include "presenter/Presenter.h"
 
 class BandDock;
 class QAction;
@@ -40,7 +41,7 @@ class BandController : public QObject {
   void CreateActions(QMenu* beeld);
   QAction* AddChartItem(QMenu* beeld, const char* name);
   void RetranslateActions();
-  void FollowCommit();
+  void FollowCommit(Presenter::Change change);
   void UpdateWindow();
   void UpdateChartChoice();
   void ChartItemToggled(QAction* item, bool on);

@@ -22,12 +22,12 @@ QAction* After(QMenu* menu, QAction* item) {
 
 }  // namespace
 
-// The file menu becomes: Nieuw, Openen, Recente schema's, Bewaren, Vorig
+// The file menu becomes: Nieuw, Openen, Recente schema's, Opslaan, Bewaren, Vorig
 // ontwerp herstellen, the items other features put there; Exporteren als
 // afbeelding..., Afdrukken…, Afdrukvoorbeeld; then Stoppen.
 DesktopParts::DesktopParts(TForm1& form)
     : undo_(std::make_unique<UndoItems>(form)),
-      recent_(std::make_unique<RecentFilesMenu>(form, form.Bewaren)),
+      recent_(std::make_unique<RecentFilesMenu>(form, form.Opslaan1)),
       recovery_(std::make_unique<RecoveryKeeper>(form, RecoveryKeeper::DefaultFolder(),
                                                  After(form.Bestand1, form.Bewaren))) {
   form.Bestand1->insertSeparator(form.N1);

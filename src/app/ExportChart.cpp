@@ -67,6 +67,14 @@ QString SuffixOf(Format format) {
   return format == Format::kSvg ? QStringLiteral("svg") : QStringLiteral("png");
 }
 
+ExportTarget TargetOf(const QString& typedPath, Format selected) {
+  const QString suffix = QFileInfo(typedPath).suffix().toLower();
+  if (suffix == QLatin1String("svg")) return {typedPath, Format::kSvg};
+  if (suffix == QLatin1String("png"))
+    return {typedPath, selected == Format::kSvg ? Format::kPngAsShown : selected};
+  return {typedPath + QLatin1Char('.') + SuffixOf(selected), selected};
+}
+
 QString SuggestedName(const std::string& schemaPath, Format format) {
   if (schemaPath.empty())
     return QCoreApplication::translate("Vorlek", "Smithkaart") + QLatin1Char('.') + SuffixOf(format);
@@ -79,9 +87,9 @@ QString SuggestedName(const std::string& schemaPath, Format format) {
 using chartexport::Format;
 
 ExportItems::ExportItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  item_ = new QAction(tr("Exporteren als afbeelding…"), &form);
+  item_ = new QAction(tr("&Exporteren als afbeelding…"), &form);
   item_->setObjectName(QStringLiteral("Exporteren1"));
-  ShowTranslated(&form, [this] { item_->setText(tr("Exporteren als afbeelding…")); });
+  ShowTranslated(&form, [this] { item_->setText(tr("&Exporteren als afbeelding…")); });
   form.Bestand1->insertAction(before, item_);
   form.addAction(item_);
   connect(item_, &QAction::triggered, this, [this] { form_.Run([this] { ExportClick(); }); });
@@ -107,7 +115,7 @@ void ExportItems::Export(const std::string& path, Format format) {
 }
 
 // The dialog suggests the schema's name; another format chosen in it gives
-// the name that format's suffix.
+// the name that format's suffix, and a suffix typed chooses the format.
 void ExportItems::ExportClick() {
   QFileDialog dialog(&form_, tr("Exporteren als afbeelding"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -126,8 +134,7 @@ void ExportItems::ExportClick() {
   const int result = dialog.exec();
   form_.activateWindow();
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const Format format = chartexport::FormatOfFilter(dialog.selectedNameFilter());
-  QString path = dialog.selectedFiles().first();
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + chartexport::SuffixOf(format);
-  Export(QFile::encodeName(path).toStdString(), format);
+  const chartexport::ExportTarget target = chartexport::TargetOf(
+      dialog.selectedFiles().first(), chartexport::FormatOfFilter(dialog.selectedNameFilter()));
+  Export(QFile::encodeName(target.path).toStdString(), target.format);
 }

@@ -27,6 +27,16 @@ QStringList Filters();
 Format FormatOfFilter(const QString& filter);
 QString SuffixOf(Format format);
 
+// What a name typed in the dialog is written as: a known suffix (".png",
+// ".svg", in any case) chooses the format, whatever filter is selected (a
+// PNG filter keeps its own pixels); a name without one gets the selected
+// filter's suffix.
+struct ExportTarget {
+  QString path;
+  Format format;
+};
+ExportTarget TargetOf(const QString& typedPath, Format selected);
+
 // The name the dialog suggests: the schema's name with the format's suffix,
 // in the schema's folder; "Smithkaart" while the design has no file.
 QString SuggestedName(const std::string& schemaPath, Format format);

@@ -30,9 +30,9 @@ void CreateLanguageMenuItems(TForm1& form, QMenu* taal) {
   auto* group = new QActionGroup(taal);
   group->setExclusive(true);
   QAction* dutch =
-      AddLanguage(form, taal, group, "TaalNederlands", QStringLiteral("Nederlands"), Language::kDutch);
+      AddLanguage(form, taal, group, "TaalNederlands", QStringLiteral("&Nederlands"), Language::kDutch);
   QAction* english =
-      AddLanguage(form, taal, group, "TaalEnglish", QStringLiteral("English"), Language::kEnglish);
+      AddLanguage(form, taal, group, "TaalEnglish", QStringLiteral("&English"), Language::kEnglish);
   // The check mark stays on the installed language, whoever installed it.
   ShowTranslated(taal, [dutch, english] {
     const bool inEnglish = InstalledLanguage() == Language::kEnglish;

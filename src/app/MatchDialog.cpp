@@ -261,7 +261,7 @@ void CreateMatchMenuItems(TForm1& form, QMenu* ontwerp) {
 
 void AanpassenClick(TForm1& form) {
   Presenter& presenter = form.presenter();
-  MatchDialog dialog(presenter.CurrentDesign(), CurrentMatchExtras(presenter), &form);
+  MatchDialog dialog(presenter.CurrentDesign(), CurrentMatchExtras(form), &form);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   form.activateWindow();  // the focus comes back even without a window manager
   if (!accepted) return;

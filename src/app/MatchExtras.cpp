@@ -1,13 +1,25 @@
 #include "app/MatchExtras.h"
 
+#include "app/BandController.h"
+#include "app/Vorlekun.h"
 #include "design/BandSweep.h"
 
-// The series chosen under "Standaardwaarden"; the bandwidth is the band
-// window's, at its SWR limit, with the losses while they are shown.
-MatchExtras CurrentMatchExtras(const Presenter& presenter) {
+// The series chosen under "Standaardwaarden"; the bandwidth over the band the
+// band window shows, at the limit it shows, with the losses while they are
+// shown.
+MatchExtras CurrentMatchExtras(TForm1& form) {
+  const Presenter& presenter = form.presenter();
   MatchExtras extras;
   extras.standardSeries = presenter.CurrentOptions().standardValues;
   const bool losses = presenter.CurrentOptions().losses;
-  extras.bandwidthMHz = [losses](const Design& d) { return design::BandwidthMHzAtItsLimit(d, losses); };
+  BandController* band = BandControllerOf(form);
+  if (band == nullptr) {
+    extras.bandwidthMHz = [losses](const Design& d) { return design::BandwidthMHzAtItsLimit(d, losses); };
+    return extras;
+  }
+  const design::BandSetting shown = band->ShownSetting();
+  extras.bandwidthMHz = [losses, shown](const Design& d) {
+    return design::BandwidthMHzOver(d, shown.band, shown.swrLimit, losses);
+  };
   return extras;
 }

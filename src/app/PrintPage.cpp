@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/Language.h"
 #include "app/Retranslation.h"
 #include "app/Vorlekun.h"
 #include "chart/ChartRenderer.h"
@@ -51,33 +53,46 @@ QImage SchematicImage(const Design& design) {
   return image;
 }
 
-// The lines of text under the schematic: label and the field as shown.
-QList<QPair<QString, QString>> Readouts(TForm1& form) {
-  return {{QCoreApplication::translate("Vorlek", "Z in"), Latin1(form.Text(Field::Edit6))},
-          {QCoreApplication::translate("Vorlek", "Z in"), Latin1(form.Text(Field::Edit5))},
-          {QStringLiteral("3"), Latin1(form.Text(Field::Edit3))},
-          {QStringLiteral("2"), Latin1(form.Text(Field::Edit2))},
-          {QStringLiteral("1"), Latin1(form.Text(Field::Edit1))},
-          {QCoreApplication::translate("Vorlek", "Z L"), Latin1(form.Text(Field::Edit4))},
-          {QCoreApplication::translate("Vorlek", "SWR:"), Latin1(form.Text(Field::SWRedit))},
-          {QCoreApplication::translate("Vorlek", "Fo (MHz):"), Latin1(form.Text(Field::FoEdit))},
-          {QCoreApplication::translate("Vorlek", "Freq. (MHz):"), Latin1(form.Text(Field::FreqText))},
-          {QCoreApplication::translate("Vorlek", "Z n (ohm)"), Latin1(form.Text(Field::ZnEdit))}};
-}
-
 QString FileLine(const Design& design) {
   if (design.fileName.empty()) return QCoreApplication::translate("Vorlek", "Schema: (niet bewaard)");
   return QCoreApplication::translate("Vorlek", "Schema: %1")
       .arg(QFile::decodeName(QByteArray::fromStdString(design.fileName)));
 }
 
+// A row's text without the blank it starts with in the window.
+QString Value(const std::string& shown) {
+  QString text = Latin1(shown);
+  while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+  return text;
+}
+
 }  // namespace
 
-void PrepareA4(QPrinter& printer) {
+QList<QPair<QString, QString>> Readouts(TForm1& form) {
+  return {{QCoreApplication::translate("Vorlek", "Z in"), Value(form.Text(Field::Edit6))},
+          {QCoreApplication::translate("Vorlek", "Z in"), Value(form.Text(Field::Edit5))},
+          {QStringLiteral("3"), Value(form.Text(Field::Edit3))},
+          {QStringLiteral("2"), Value(form.Text(Field::Edit2))},
+          {QStringLiteral("1"), Value(form.Text(Field::Edit1))},
+          {QCoreApplication::translate("Vorlek", "Z L"), Value(form.Text(Field::Edit4))},
+          {QCoreApplication::translate("Vorlek", "SWR:"), Value(form.Text(Field::SWRedit))},
+          {QCoreApplication::translate("Vorlek", "Fo (MHz):"), Value(form.Text(Field::FoEdit))},
+          {QCoreApplication::translate("Vorlek", "Freq. (MHz):"), Value(form.Text(Field::FreqText))},
+          {QCoreApplication::translate("Vorlek", "Z n (ohm)"), Value(form.Text(Field::ZnEdit))}};
+}
+
+QString PageDate() {
+  const QLocale locale(InstalledLanguage() == Language::kEnglish ? QLocale::English : QLocale::Dutch);
+  return locale.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+}
+
+void PrepareA4(QPrinter& printer, const std::string& schemaPath) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setDocName(QStringLiteral("Vorlek"));
+  const QString schema =
+      QFileInfo(QFile::decodeName(QByteArray::fromStdString(schemaPath))).completeBaseName();
+  printer.setDocName(schema.isEmpty() ? QStringLiteral("Vorlek") : schema);
 }
 
 Placed Print(TForm1& form, QPrinter& printer) {
@@ -95,7 +110,7 @@ Placed Print(TForm1& form, QPrinter& printer) {
   const double line = metrics.lineSpacing();
   double y = page.top();
   painter.drawText(QPointF(page.left(), y + metrics.ascent()), FileLine(design));
-  const QString date = QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+  const QString date = PageDate();
   painter.drawText(QPointF(page.right() - metrics.horizontalAdvance(date), y + metrics.ascent()), date);
   y += 1.5 * line;
 
@@ -140,14 +155,14 @@ Placed Print(TForm1& form, QPrinter& printer) {
 }  // namespace printpage
 
 PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  print_ = new QAction(tr("Afdrukken…"), &form);
+  print_ = new QAction(tr("&Afdrukken…"), &form);
   print_->setObjectName(QStringLiteral("Afdrukken1"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  preview_ = new QAction(tr("Afdrukvoorbeeld"), &form);
+  preview_ = new QAction(tr("Af&drukvoorbeeld"), &form);
   preview_->setObjectName(QStringLiteral("Afdrukvoorbeeld1"));
   ShowTranslated(&form, [this] {
-    print_->setText(tr("Afdrukken…"));
-    preview_->setText(tr("Afdrukvoorbeeld"));
+    print_->setText(tr("&Afdrukken…"));
+    preview_->setText(tr("Af&drukvoorbeeld"));
   });
   for (QAction* item : {print_, preview_}) {
     form.Bestand1->insertAction(before, item);
@@ -159,7 +174,7 @@ PrintItems::PrintItems(TForm1& form, QAction* before) : QObject(&form), form_(fo
 
 void PrintItems::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
-  printpage::PrepareA4(printer);
+  printpage::PrepareA4(printer, form_.presenter().CurrentDesign().fileName);
   QPrintDialog dialog(&printer, &form_);
   const int result = dialog.exec();
   form_.activateWindow();
@@ -168,7 +183,7 @@ void PrintItems::PrintClick() {
 
 void PrintItems::PreviewClick() {
   QPrinter printer(QPrinter::HighResolution);
-  printpage::PrepareA4(printer);
+  printpage::PrepareA4(printer, form_.presenter().CurrentDesign().fileName);
   QPrintPreviewDialog dialog(&printer, &form_);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
           [this](QPrinter* target) { printpage::Print(form_, *target); });

@@ -1,6 +1,10 @@
 #pragma once
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QRectF>
+#include <QString>
+#include <string>
 
 class QAction;
 class QPrinter;
@@ -18,8 +22,18 @@ struct Placed {
   QRectF schematic;  // the schematic's tiles
 };
 
-// Sets the printer to one A4 page in portrait, the whole paper ours.
-void PrepareA4(QPrinter& printer);
+// Sets the printer to one A4 page in portrait, the whole paper ours, the
+// document named after the schema (what the print dialog suggests for a PDF),
+// "Vorlek" while the design has no file.
+void PrepareA4(QPrinter& printer, const std::string& schemaPath = {});
+
+// The lines of text beside the schematic: each label in the interface
+// language and the field's text as it reads, without the blank a row starts
+// with.
+QList<QPair<QString, QString>> Readouts(TForm1& form);
+
+// The date at the top of the page, in the interface language.
+QString PageDate();
 
 // Paints the page on a printer set so.
 Placed Print(TForm1& form, QPrinter& printer);

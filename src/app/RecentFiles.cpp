@@ -52,9 +52,9 @@ void Remove(const QByteArray& path) {
 }  // namespace recent
 
 RecentFilesMenu::RecentFilesMenu(TForm1& form, QAction* before) : QObject(&form), form_(form) {
-  menu_ = new QMenu(tr("Recente schema's"), &form);
+  menu_ = new QMenu(tr("&Recente schema's"), &form);
   menu_->setObjectName(QStringLiteral("Recent1"));
-  ShowTranslated(&form, [this] { menu_->setTitle(tr("Recente schema's")); });
+  ShowTranslated(&form, [this] { menu_->setTitle(tr("&Recente schema's")); });
   menu_->setToolTipsVisible(true);
   form.Bestand1->insertMenu(before, menu_);
   // Another window may have changed the list since.

@@ -24,9 +24,9 @@ std::string PreparedFolder(const QString& folder) {
 
 RecoveryKeeper::RecoveryKeeper(TForm1& form, const QString& folder, QAction* before)
     : QObject(&form), form_(form), store_(PreparedFolder(folder)) {
-  item_ = new QAction(tr("Vorig ontwerp herstellen"), &form);
+  item_ = new QAction(tr("&Vorig ontwerp herstellen"), &form);
   item_->setObjectName(QStringLiteral("Herstellen1"));
-  ShowTranslated(&form, [this] { item_->setText(tr("Vorig ontwerp herstellen")); });
+  ShowTranslated(&form, [this] { item_->setText(tr("&Vorig ontwerp herstellen")); });
   form.Bestand1->insertAction(before, item_);
   form.addAction(item_);
   connect(item_, &QAction::triggered, this, [this] { Restore(); });

@@ -35,7 +35,7 @@ UndoItems::UndoItems(TForm1& form) : QObject(&form), form_(form) {
   undo_ = menu_->addAction(tr("&Ongedaan maken"));
   undo_->setObjectName(QStringLiteral("Ongedaan1"));
   undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo_ = menu_->addAction(tr("Opnieuw"));
+  redo_ = menu_->addAction(tr("Op&nieuw"));
   redo_->setObjectName(QStringLiteral("Opnieuw1"));
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The shortcuts work wherever the focus is in the window.
@@ -61,5 +61,5 @@ void UndoItems::Update() {
   };
   const auto undo = history.UndoName(), redo = history.RedoName();
   Show(undo_, undo ? tr("&Ongedaan maken: %1").arg(label(*undo)) : tr("&Ongedaan maken"), history.CanUndo());
-  Show(redo_, redo ? tr("Opnieuw: %1").arg(label(*redo)) : tr("Opnieuw"), history.CanRedo());
+  Show(redo_, redo ? tr("Op&nieuw: %1").arg(label(*redo)) : tr("Op&nieuw"), history.CanRedo());
 }

@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <QWindow>
 #include <exception>
 #include <initializer_list>
@@ -53,6 +55,19 @@ bool MovesWithinWindow(const QFocusEvent* event) {
          reason != Qt::MenuBarFocusReason;
 }
 
+// A field whose text is wider than the field shows it whole under the mouse,
+// unless it has a hint of its own.
+bool ShowWholeText(QLineEdit* edit, QHelpEvent* help) {
+  if (!edit->toolTip().isEmpty()) return false;
+  const QMargins margins = edit->textMargins();
+  // The line edit keeps two pixels each side between its frame and its text.
+  const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+  const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+  // An empty text hides a tooltip at once.
+  QToolTip::showText(help->globalPos(), cut ? edit->text() : QString(), edit);
+  return true;
+}
+
 bool IsArrowKey(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -77,8 +92,9 @@ TForm1::TForm1() : presenter_(*this) {
 
 // The handlers must not see the events of the window's own destruction.
 TForm1::~TForm1() {
-  for (QObject* watched : std::initializer_list<QObject*>{Edit1, Edit2, Edit3, Edit4, client_, ScrollBar1})
+  for (QObject* watched : std::initializer_list<QObject*>{client_, ScrollBar1})
     watched->removeEventFilter(this);
+  for (QLineEdit* edit : edits_) edit->removeEventFilter(this);
   if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
   // Nor the docks' signals while the docks are hidden and go with it.
   for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) dock->disconnect(this);
@@ -116,13 +132,16 @@ void TForm1::Run(const std::function<void()>& handler) {
 void TForm1::ConnectEvents() {
   connect(Nieuw1, &QAction::triggered, this, [this] { NieuwClick(); });
   connect(Openen1, &QAction::triggered, this, [this] { Run([this] { presenter_.Openen1Click(); }); });
+  connect(Opslaan1, &QAction::triggered, this, [this] { Run([this] { presenter_.OpslaanClick(); }); });
   connect(Bewaren, &QAction::triggered, this, [this] { Run([this] { presenter_.BewarenClick(); }); });
   connect(Afsluiten1, &QAction::triggered, this, [this] { StopClick(); });
   connect(Help2, &QAction::triggered, this, [this] { Run([this] { Help2Click(); }); });
   connect(About1, &QAction::triggered, this, [this] { Run([this] { About1Click(); }); });
   connect(ZnButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.ZnButtonClick(); }); });
   connect(FreqButton, &QPushButton::clicked, this, [this] { Run([this] { presenter_.FreqButtonClick(); }); });
-  for (QLineEdit* row : {Edit1, Edit2, Edit3, Edit4}) row->installEventFilter(this);
+  connect(ZnWaarde1, &QAction::triggered, ZnButton, &QPushButton::click);
+  connect(Frequentie1, &QAction::triggered, FreqButton, &QPushButton::click);
+  for (QLineEdit* edit : edits_) edit->installEventFilter(this);
   client_->installEventFilter(this);
   ScrollBar1->installEventFilter(this);
   ConnectMouse();
@@ -255,6 +274,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return false;
   }
   if (watched == ScrollBar1 && e->type() == QEvent::KeyPress) return ScrollBarKey(static_cast<QKeyEvent*>(e));
+  if (e->type() == QEvent::ToolTip) {
+    for (QLineEdit* edit : edits_)
+      if (watched == edit) return ShowWholeText(edit, static_cast<QHelpEvent*>(e));
+  }
   if (const int position = ValueEditPosition(watched)) {
     if (e->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(e);
@@ -334,7 +357,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormCloseQuery(bool& CanClose) {
   CanClose = false;
   const std::string question = tr("Stoppen ?").toLatin1().toStdString();
-  if (MessageDlg(question, MsgDlgType::mtInformation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
+  if (MessageDlg(question, MsgDlgType::mtConfirmation, mbYes | mbNo) == ModalResult::mrYes) CanClose = true;
   if (CanClose) desktop_->WriteRecoveryAtExit();
 }
 

@@ -81,6 +81,8 @@ class TForm1 : public QMainWindow, public FormView {
   int ScrollPosition() const override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
   bool Confirm(const std::string& question) override;
   bool ExecuteOpenDialog(std::string& fileName) override;
@@ -137,7 +139,10 @@ class TForm1 : public QMainWindow, public FormView {
   QMenu* Help1 = nullptr;
   QAction* Nieuw1 = nullptr;
   QAction* Openen1 = nullptr;
+  QAction* Opslaan1 = nullptr;
   QAction* Bewaren = nullptr;
+  QAction* ZnWaarde1 = nullptr;    // "Ontwerp": what the button "Z n (ohm)" does
+  QAction* Frequentie1 = nullptr;  // "Ontwerp": what the button "Freq. (MHz)" does
   QAction* MetingOpenen1 = nullptr;
   QAction* MetingLoslaten1 = nullptr;
   QAction* N1 = nullptr;

@@ -24,6 +24,7 @@
 #include "app/Vorlekun.h"
 #include "app/WindowLayout.h"
 #include "platform/qt/FieldFrameStyle.h"
+#include "platform/qt/FocusScrollBar.h"
 #include "platform/qt/OpaqueWidgets.h"
 #include "platform/qt/PaintBox.h"
 
@@ -138,8 +139,10 @@ void TForm1::CreateMenu() {
   Nieuw1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   Openen1 = item(Bestand1, "Openen1");
   Openen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Opslaan1 = item(Bestand1, "Opslaan1");
+  Opslaan1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Bewaren = item(Bestand1, "Bewaren");
-  Bewaren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Bewaren->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   N1 = Bestand1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Afsluiten1 = item(Bestand1, "Afsluiten1");
@@ -151,6 +154,9 @@ void TForm1::CreateMenu() {
   CreateLossMenuItems(*this, Beeld1);
   Ontwerp1 = menu("Ontwerp1");
   CreateMatchMenuItems(*this, Ontwerp1);
+  // The two buttons of the panel, also from the keyboard.
+  ZnWaarde1 = item(Ontwerp1, "ZnWaarde1");
+  Frequentie1 = item(Ontwerp1, "Frequentie1");
   Standaardwaarden1 = menu("Standaardwaarden1");
   CreateStandardValuesMenuItems(*this, Standaardwaarden1);
 
@@ -172,8 +178,11 @@ void TForm1::RetranslateUi() {
   Bestand1->setTitle(tr("&Bestand"));
   Nieuw1->setText(tr("&Nieuw"));
   Openen1->setText(tr("&Openen"));
+  Opslaan1->setText(tr("O&pslaan"));
   Bewaren->setText(tr("&Bewaren"));
   Afsluiten1->setText(tr("&Stoppen"));
+  ZnWaarde1->setText(tr("&Z n…"));
+  Frequentie1->setText(tr("&Frequentie…"));
   Beeld1->setTitle(tr("B&eeld"));
   Ontwerp1->setTitle(tr("&Ontwerp"));
   Standaardwaarden1->setTitle(tr("&Standaardwaarden"));
@@ -285,7 +294,7 @@ void TForm1::CreatePanelControls() {
   ZnEdit = AddEdit("ZnEdit", {68, 220, 33, 20}, true, false);
   FreqButton = AddButton(Panel1, "FreqButton", {108, 220, 73, 21});
   FreqText = AddEdit("FreqText", {180, 220, 57, 20}, true, false);
-  ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
+  ScrollBar1 = new FocusScrollBar(Qt::Horizontal, Panel1);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
   ScrollBar1->setGeometry(108, 240, 129, 17);
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);

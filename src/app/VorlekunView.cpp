@@ -94,6 +94,11 @@ std::string TForm1::InputBox(const std::string& caption, const std::string& prom
   return QtDialogs::InputBox(this, caption, prompt, defaultText);
 }
 
+std::optional<std::string> TForm1::InputQuery(const std::string& caption, const std::string& prompt,
+                                              const std::string& defaultText) {
+  return QtDialogs::InputQuery(this, caption, prompt, defaultText);
+}
+
 ModalResult TForm1::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {
   return QtDialogs::MessageDlg(this, text, type, buttons);
 }

@@ -74,12 +74,16 @@ std::optional<BandSample> AnalysisSample(const Design& d, bool losses) {
 }
 
 Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit, bool losses) {
-  return FindBandwidth(SweepDesign(d, band, losses), AnalysisSample(d, losses), swrLimit);
+  return FindBandwidthInBand(band, d.freqMHz, SweepDesign(d, band, losses), AnalysisSample(d, losses),
+                             swrLimit);
 }
 
 std::optional<double> BandwidthMHzAtItsLimit(const Design& d, bool losses) {
-  const double limit = d.band ? d.band->swrLimit : kDefaultSwrLimit;
-  const Bandwidth found = BandwidthOf(d, BandOrDefault(d), limit, losses);
+  return BandwidthMHzOver(d, BandOrDefault(d), d.band ? d.band->swrLimit : kDefaultSwrLimit, losses);
+}
+
+std::optional<double> BandwidthMHzOver(const Design& d, const Band& band, double swrLimit, bool losses) {
+  const Bandwidth found = BandwidthOf(d, band, swrLimit, losses);
   if (found.state != Bandwidth::State::kFound) return std::nullopt;
   return found.WidthMHz();
 }

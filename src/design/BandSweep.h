@@ -50,6 +50,8 @@ Bandwidth BandwidthOf(const Design& d, const Band& band, double swrLimit, bool l
 // the band's edge counts as far as the band goes. None where the bandwidth
 // is not found.
 std::optional<double> BandwidthMHzAtItsLimit(const Design& d, bool losses);
+// The same over a band and limit given, such as those the band window shows.
+std::optional<double> BandwidthMHzOver(const Design& d, const Band& band, double swrLimit, bool losses);
 
 // Where the power goes over the band: at each of its frequencies where the
 // figures have a meaning (rf/LossFigures.h), the loss in the parts and the

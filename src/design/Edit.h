@@ -10,10 +10,11 @@
 // must do besides showing it. Editing functions open no dialogs; the presenter
 // asks the questions (Prompt) and shows the messages (Notice).
 
-// A message box with one OK button.
+// A message box with one OK button. What the editing functions say is what
+// they refused or could not do: a warning, unless it says otherwise.
 struct Notice {
   std::string text;
-  MsgDlgType type = MsgDlgType::mtInformation;
+  MsgDlgType type = MsgDlgType::mtWarning;
 };
 
 // An input box: its title, its prompt line and the text it starts with.
@@ -33,6 +34,9 @@ struct Edit {
   // ended the edit part way: `design` holds what was done before it; the
   // presenter shows that much and then reports the error.
   std::exception_ptr failure;
+  // The answers a value entry refused: `design` keeps the value in use, and
+  // the next box for that value offers these, so that nothing typed is lost.
+  std::vector<std::string> refused;
 
   explicit Edit(Design d) : design(std::move(d)) {}
 };

@@ -77,7 +77,11 @@ std::string LoadRowShown(const Design& d) {
   if (!d.measurement.Active()) return ShownRow(d.Row(4));
   const std::string source = " " + d.measurement.name + ": ";
   const auto z = LoadImpedanceAt(d, d.freqMHz * 1e6);
-  if (!z) return source + Translated("Vorlek", measurement_text::kOutsideRange);
+  if (!z) {
+    const std::vector<double>& hz = d.measurement.curve->FrequenciesHz();
+    if (hz.empty()) return source + measurement_text::OutsideRange(0, 0);
+    return source + measurement_text::OutsideRange(hz.front(), hz.back());
+  }
   const std::string reactance = LoadPartText(z->imag());
   const std::string sign = reactance.starts_with('-') ? " " : " +";
   return source + LoadPartText(z->real()) + sign + reactance + " j " + KindUnit(kLoadKind);

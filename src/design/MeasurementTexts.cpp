@@ -12,7 +12,29 @@ std::string Filled(const char* pattern, std::initializer_list<std::string> value
 
 }  // namespace
 
-const char* const kOutsideRange = VORLEK_TEXT("Vorlek", "Buiten het meetbereik");
+const char* const kOutsideRange = VORLEK_TEXT("Vorlek", "Buiten het meetbereik van %1 tot %2 %3");
+
+std::vector<std::string> RangeOf(double lowHz, double highHz) {
+  struct Unit {
+    double hz;
+    const char* name;
+  };
+  static constexpr Unit kUnits[] = {{1e9, "GHz"}, {1e6, "MHz"}, {1e3, "kHz"}, {1, "Hz"}};
+  Unit unit = kUnits[3];
+  for (const Unit& u : kUnits) {
+    if (highHz >= u.hz) {
+      unit = u;
+      break;
+    }
+  }
+  auto number = [&unit](double hz) { return FloatToStrF(hz / unit.hz, ffGeneral, 6, 0); };
+  return {number(lowHz), number(highHz), unit.name};
+}
+
+std::string OutsideRange(double lowHz, double highHz) {
+  const std::vector<std::string> range = RangeOf(lowHz, highHz);
+  return Filled(kOutsideRange, {range[0], range[1], range[2]});
+}
 
 std::string LeaveToTypeQuestion(const std::string& name) {
   return Filled(

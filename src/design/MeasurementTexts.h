@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Every text the measured load shows the user, in one place so that a
 // translation finds them all. Core strings: Latin-1; names and paths come
@@ -7,8 +8,11 @@
 namespace measurement_text {
 
 // The Z in readouts, the SWR and the load row at a frequency the measurement
-// does not cover.
+// does not cover: the text, and its places filled with the measured range
+// from lowHz to highHz, in the unit that suits the highest ("75", "110", "GHz").
 extern const char* const kOutsideRange;
+std::vector<std::string> RangeOf(double lowHz, double highHz);
+std::string OutsideRange(double lowHz, double highHz);
 
 // The question before a typed load replaces the measurement "name".
 std::string LeaveToTypeQuestion(const std::string& name);

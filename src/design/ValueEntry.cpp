@@ -112,10 +112,14 @@ std::optional<Notice> EnterFieldNumber(std::string& text, Real& target, const st
   return std::nullopt;
 }
 
-Edit WithNotice(Design d, std::optional<Notice> notice) {
-  Edit edit(std::move(d));
-  if (notice) edit.notices.push_back(*notice);
-  return edit;
+// The design with the button's number entered, or, refused, the design as it
+// was with the message and the answer for the next box to offer.
+Edit WithNotice(const Design& before, Design d, std::optional<Notice> notice, const std::string& answer) {
+  if (!notice) return Edit(std::move(d));
+  Edit refused(before);
+  refused.notices.push_back(*notice);
+  refused.refused = {answer};
+  return refused;
 }
 
 }  // namespace
@@ -163,7 +167,12 @@ Edit EnterValue(const Design& d, int position, const std::vector<std::string>& a
       }
     }
   }
-  if (auto notice = ParseElementText(next, position)) edit.notices.push_back(*notice);
+  if (auto notice = ParseElementText(next, position)) {
+    Edit refused(d);
+    refused.notices.push_back(*notice);
+    refused.refused = answers;
+    return refused;
+  }
   return edit;
 }
 
@@ -187,7 +196,7 @@ Prompt ZnormPrompt(const Design& d) {
 Edit EnterZnorm(const Design& d, const std::string& answer) {
   Design next = d;
   auto notice = EnterFieldNumber(next.znormText, next.znorm, answer, ValueUnit::kOhm, kZnormMessage);
-  return WithNotice(std::move(next), notice);
+  return WithNotice(d, std::move(next), notice, answer);
 }
 
 Prompt FrequencyPrompt(const Design& d) {
@@ -199,8 +208,8 @@ Edit EnterFrequency(const Design& d, const std::string& answer) {
   auto notice =
       EnterFieldNumber(next.freqText, next.freqMHz, answer, ValueUnit::kMegahertz, kFrequencyMessage);
   // A new analysis frequency is the 100 % point of the sweep; Fo stays.
-  Edit edit = WithNotice(std::move(next), notice);
-  edit.recentreSweep = true;
+  Edit edit = WithNotice(d, std::move(next), notice, answer);
+  edit.recentreSweep = edit.refused.empty();
   return edit;
 }
 

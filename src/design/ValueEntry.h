@@ -17,7 +17,9 @@ std::vector<Prompt> ValuePrompts(const Design& d, int position);
 // The answers to ValuePrompts stored as the position's texts and converted;
 // a line's length then counts at the current frequency, which becomes Fo. An
 // answer with an SI prefix in the box's unit ("10n" pF, "2k2" ohm) is stored
-// as its plain number; every other answer is read exactly as before.
+// as its plain number; every other answer is read exactly as before. Answers
+// that are no number even after the decimal-point retry are refused with the
+// message: the design stays as it was, the answers come back as `refused`.
 Edit EnterValue(const Design& d, int position, const std::vector<std::string>& answers);
 
 // Converts the texts of position 1..4 into its values, with one retry that
@@ -29,7 +31,8 @@ std::optional<Notice> ParseElementText(Design& d, int position);
 
 // The Z n and frequency buttons: the box, and the answer converted with the
 // same one retry and SI prefixes (ohm, MHz: "100M", "1.2GHz"); a text that
-// still is no number stays, with its message.
+// still is no number is refused with its message, the design as it was and
+// the answer as `refused`.
 Prompt ZnormPrompt(const Design& d);
 Edit EnterZnorm(const Design& d, const std::string& answer);
 Prompt FrequencyPrompt(const Design& d);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -61,6 +62,11 @@ class FormView {
   // at most 255 characters.
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                const std::string& defaultText) = 0;
+  // The same box that tells a Cancel apart: none then.
+  virtual std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                                const std::string& defaultText) {
+    return InputBox(caption, prompt, defaultText);
+  }
   virtual ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
   // A question with the buttons "Ja" and "Nee", No the default; true on Yes.
   virtual bool Confirm(const std::string& question) = 0;

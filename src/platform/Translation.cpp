@@ -20,7 +20,10 @@ std::string Translated(const char* context, const std::string& source) {
 }
 
 std::string FillPlaces(const std::string& pattern, std::initializer_list<std::string> values) {
-  const std::vector<std::string> byNumber(values);
+  return FillPlaces(pattern, std::vector<std::string>(values));
+}
+
+std::string FillPlaces(const std::string& pattern, const std::vector<std::string>& byNumber) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';

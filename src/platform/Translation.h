@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The program's texts are written in Dutch, its source language, and shown
 // in the interface language. The core knows no Qt: it marks each text for
@@ -29,6 +30,7 @@ std::string Translated(const char* context, const std::string& source);
 // The text with each of its places %1..%9 replaced by the value of that
 // number, in one pass, so that a value holding a "%" stays as it is.
 std::string FillPlaces(const std::string& pattern, std::initializer_list<std::string> values);
+std::string FillPlaces(const std::string& pattern, const std::vector<std::string>& values);
 
 // The UTF-8 text as Latin-1 bytes, a character beyond Latin-1 as '?'; a text
 // that is no well-formed UTF-8 is taken to be Latin-1 already.

@@ -29,6 +29,10 @@ void Presenter::CommitDesign(Design next, Change whatChanged, Shown shown) {
   const int barBefore = whatChanged == Change::kReset ? barBeforeReset_ : view_.ScrollPosition();
   Design before = std::exchange(design_, std::move(next));
   lastChange_ = whatChanged;
+  if (whatChanged == Change::kReset || whatChanged == Change::kOpen || whatChanged == Change::kRecovery) {
+    refused_.reset();
+    refusedField_.reset();
+  }
   RecordStep(std::move(before), barBefore, whatChanged);
   ShowDesign();
   for (const auto& listener : commitListeners_) listener(whatChanged);

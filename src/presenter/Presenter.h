@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/ChartRenderer.h"
@@ -38,8 +39,9 @@ class Presenter {
   const Evaluation& LastEvaluation() const { return evaluation_; }
   // The chart's geometry as its grid was last laid out.
   const ChartGeometry& Chart() const { return renderer_.Geometry(); }
-  // What the chart shows over its grid, for drawing it again elsewhere (an
-  // exported picture, a printed page), with the chosen chart items.
+  // What the chart shows over its grid with the chosen chart items: what every
+  // drawing of the chart starts from, here (the landing ring added over it)
+  // and elsewhere (an exported picture, a printed page).
   ChartOverlay ShownOverlay() const;
 
   // How a commit shows: evaluated, or with the readouts left as they are
@@ -140,6 +142,9 @@ class Presenter {
 
   // ---- Schema files ----
   void BewarenClick();
+  // "Opslaan": the same save into the file the design came from, without the
+  // dialog; a design from no file is asked its name as Bewaren asks it.
+  void OpslaanClick();
   void Openen1Click();
 
   // ---- Chart items (PresenterBand.cpp) ----
@@ -181,10 +186,13 @@ class Presenter {
   // series is chosen.
   void ShowLanding();
   // Writes a readout of Z in or the SWR from its text in the program's own
-  // language, which is kept for ShowInInterfaceLanguage.
-  void ShowReadout(Field readout, const std::string& text);
+  // language with its places filled, which are kept for ShowInInterfaceLanguage.
+  void ShowReadout(Field readout, const std::string& text, const std::vector<std::string>& places = {});
   void ColourRowsByFocus();
   void OpenSchemaFile(const std::string& path);
+  // Writes the design as a schema file at this path, atomically, and makes it
+  // the design's file.
+  void SaveSchemaTo(const std::string& path);
   void RecordStep(Design before, int barBefore, Change whatChanged);
   void ShowMove(design::History::Move move);
   // The loci of the evaluation over the chosen band: the design's Z_in and a
@@ -220,9 +228,29 @@ class Presenter {
   std::vector<GammaPoint> locus_;  // of the last evaluation, while it is chosen
   // What Edit5, Edit6 and SWRedit were last given, in the program's own
   // language; none before the first time.
-  std::array<std::optional<std::string>, 3> readouts_;
+  struct ReadoutText {
+    std::string text;
+    std::vector<std::string> places;
+  };
+  std::array<std::optional<ReadoutText>, 3> readouts_;
   // The mouse readout shown last; none before the first move on the chart.
   std::optional<MouseReadout> mouseShown_;
+  // The answers the last value entry refused, which the next boxes for that
+  // position offer while it keeps the kind they were typed for; none after a
+  // design of its own (the reset, a file, a recovered design).
+  struct RefusedEntry {
+    int position = 0;
+    int kind = 0;
+    std::vector<std::string> answers;
+  };
+  std::optional<RefusedEntry> refused_;
+  // The same for the boxes of the Z n and frequency buttons, by their field.
+  std::optional<std::pair<Field, std::string>> refusedField_;
+  // The box of a button, offering its refused text after a refusal; none when
+  // that box is cancelled.
+  std::optional<std::string> AskFieldValue(Field field, const Prompt& prompt);
+  void EnterFieldValue(Field field, const Prompt& prompt,
+                       const std::function<Edit(const std::string&)>& enter, Change whatChanged);
 };
 
 // The value row of position 1..4 and the schematic box of position 1..4; the

@@ -40,7 +40,7 @@ void Presenter::ShowLanding() {
   if (landing) pixel = PixelOf(Chart(), *landing);
   if (pixel == landingShown_) return;
   landingShown_ = pixel;
-  ChartOverlay overlay(&evaluation_, &measuredLocus_);
+  ChartOverlay overlay = ShownOverlay();
   overlay.landing = landing;
   renderer_.Show(view_.ChartCanvas(), overlay);
 }

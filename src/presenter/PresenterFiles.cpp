@@ -12,6 +12,18 @@ void Presenter::BewarenClick() {
   CommitDesign(WithSchemaWritten(WithSelectionShown()), Change::kSave, Shown::kNotYet);
   std::string chosen = design_.fileName;
   if (!view_.ExecuteSaveDialog(chosen)) return;
+  SaveSchemaTo(chosen);
+}
+
+// Where the design came from, as every editor saves; a design from no file
+// is asked its name as Bewaren asks it.
+void Presenter::OpslaanClick() {
+  if (design_.fileName.empty()) return BewarenClick();
+  CommitDesign(WithSchemaWritten(WithSelectionShown()), Change::kSave, Shown::kNotYet);
+  SaveSchemaTo(design_.fileName);
+}
+
+void Presenter::SaveSchemaTo(const std::string& chosen) {
   Design saved = design_;
   saved.fileName = chosen;
   saved.fileLines[kLinePath] = chosen;

@@ -97,8 +97,11 @@ void Presenter::ShowReadouts() {
 }
 
 void Presenter::ShowOutsideMeasuredRange() {
+  std::vector<std::string> range = measurement_text::RangeOf(0, 0);
+  if (const auto& curve = design_.measurement.curve; curve && !curve->FrequenciesHz().empty())
+    range = measurement_text::RangeOf(curve->FrequenciesHz().front(), curve->FrequenciesHz().back());
   for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
-    ShowReadout(readout, measurement_text::kOutsideRange);
+    ShowReadout(readout, measurement_text::kOutsideRange, range);
 }
 
 void Presenter::ScrollBar1Scroll(int& ScrollPos) {
@@ -113,21 +116,22 @@ constexpr Field kReadouts[] = {Field::Edit5, Field::Edit6, Field::SWRedit};
 
 }  // namespace
 
-void Presenter::ShowReadout(Field readout, const std::string& text) {
+void Presenter::ShowReadout(Field readout, const std::string& text, const std::vector<std::string>& places) {
   for (std::size_t i = 0; i < std::size(kReadouts); ++i)
-    if (kReadouts[i] == readout) readouts_[i] = text;
-  view_.SetText(readout, Translated("Vorlek", text));
+    if (kReadouts[i] == readout) readouts_[i] = ReadoutText{text, places};
+  view_.SetText(readout, FillPlaces(Translated("Vorlek", text), places));
 }
 
 void Presenter::ShowInInterfaceLanguage() {
   if (!reset_) return;
   ShowDesign();
   for (std::size_t i = 0; i < std::size(kReadouts); ++i)
-    if (readouts_[i]) view_.SetText(kReadouts[i], Translated("Vorlek", *readouts_[i]));
+    if (readouts_[i])
+      view_.SetText(kReadouts[i], FillPlaces(Translated("Vorlek", readouts_[i]->text), readouts_[i]->places));
   if (mouseShown_) view_.SetText(Field::RhoEdit, RhoTextOf(*mouseShown_));
   if (!view_.Hint(Field::Edit5).empty()) ShowLossHint(true);
   DrawSmithChart();
-  renderer_.Show(view_.ChartCanvas(), {&evaluation_, &measuredLocus_});
+  renderer_.Show(view_.ChartCanvas(), ShownOverlay());
   landingShown_.reset();
   ShowLanding();
 }

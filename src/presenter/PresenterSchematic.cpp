@@ -1,6 +1,8 @@
 // The schematic: kind selection, the keys of the value rows, value entry and
 // the Z n and frequency buttons.
 
+#include <utility>
+
 #include "design/KindSelection.h"
 #include "design/MeasurementEdit.h"
 #include "design/MeasurementTexts.h"
@@ -35,8 +37,9 @@ void Presenter::CycleElementKind(Box Sender, bool Backward) {
     else if (!failed || p < position)
       view_.SetFontColor(RowField(p), clBlack);
   }
-  Apply(std::move(edit), Change::kKind, Shown::kNotYet);
-  ShowNotYetComputed();
+  // The readouts, the SWR and the chart show the new kind at once: its path
+  // with the default value, and no Z in until a value is entered.
+  Apply(std::move(edit), Change::kKind, Shown::kEvaluation);
 }
 
 void Presenter::FormKeyDown(Key key) {
@@ -77,20 +80,41 @@ void Presenter::EnterElementValue(Box Sender) {
     if (!ConfirmLetGo(measurement_text::LeaveToTypeQuestion(d.measurement.name))) return EvaluateNetwork();
     d = design::WithoutMeasurement(d);
   }
-  const std::vector<Prompt> prompts = design::ValuePrompts(d, position);
+  std::vector<Prompt> prompts = design::ValuePrompts(d, position);
   if (prompts.empty()) {
     EvaluateNetwork();
     return;
   }
+  // After a refusal the boxes offer what was typed, not the value in use.
+  const int kind = std::as_const(d).Kind(position);
+  const bool offersRefused = refused_ && refused_->position == position && refused_->kind == kind &&
+                             refused_->answers.size() == prompts.size();
+  if (offersRefused)
+    for (std::size_t i = 0; i < prompts.size(); ++i) prompts[i].defaultText = refused_->answers[i];
   std::vector<std::string> answers;
-  for (const Prompt& p : prompts) answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
+  for (const Prompt& p : prompts) {
+    if (!offersRefused) {
+      answers.push_back(view_.InputBox(p.caption, p.prompt, p.defaultText));
+      continue;
+    }
+    // Cancel on a box that offers the refused text keeps the value in use,
+    // without the same message again.
+    std::optional<std::string> typed = view_.InputQuery(p.caption, p.prompt, p.defaultText);
+    if (!typed) return EvaluateNetwork();
+    answers.push_back(std::move(*typed));
+  }
   // While losses are shown a capacitor or an inductor is asked its Q too.
   const auto qualityPrompt = options_.losses ? design::QualityPrompt(d, position) : std::nullopt;
   std::string quality;
   if (qualityPrompt)
     quality = view_.InputBox(qualityPrompt->caption, qualityPrompt->prompt, qualityPrompt->defaultText);
   Edit edit = design::EnterValue(d, position, answers);
-  if (qualityPrompt && !edit.failure) {
+  // A value taken elsewhere leaves a refused text waiting for its own row.
+  if (!edit.refused.empty())
+    refused_ = RefusedEntry{position, kind, edit.refused};
+  else if (refused_ && refused_->position == position)
+    refused_.reset();
+  if (qualityPrompt && !edit.failure && edit.refused.empty()) {
     Edit withQuality = design::EnterQuality(edit.design, position, quality);
     edit.design = std::move(withQuality.design);
     edit.notices.insert(edit.notices.end(), withQuality.notices.begin(), withQuality.notices.end());
@@ -104,16 +128,36 @@ void Presenter::ParseElementText(int Position) {
   Apply(std::move(edit), Change::kValue, Shown::kNotYet);
 }
 
+std::optional<std::string> Presenter::AskFieldValue(Field field, const Prompt& p) {
+  if (!refusedField_ || refusedField_->first != field)
+    return view_.InputBox(p.caption, p.prompt, p.defaultText);
+  return view_.InputQuery(p.caption, p.prompt, refusedField_->second);
+}
+
+// As a row's value: a refused text leaves the number in use on display, the
+// next box offers the refused text, and Cancel on that box changes nothing.
+void Presenter::EnterFieldValue(Field field, const Prompt& prompt,
+                                const std::function<Edit(const std::string&)>& enter, Change whatChanged) {
+  const std::optional<std::string> answer = AskFieldValue(field, prompt);
+  if (!answer) return EvaluateNetwork();
+  Edit edit = enter(*answer);
+  if (edit.refused.empty())
+    refusedField_.reset();
+  else
+    refusedField_.emplace(field, edit.refused.front());
+  Apply(std::move(edit), whatChanged, Shown::kEvaluation);
+}
+
 void Presenter::ZnButtonClick() {
   const Design d = WithSelectionShown();
-  const Prompt p = design::ZnormPrompt(d);
-  Apply(design::EnterZnorm(d, view_.InputBox(p.caption, p.prompt, p.defaultText)),
-        Change::kReferenceImpedance, Shown::kEvaluation);
+  EnterFieldValue(
+      Field::ZnEdit, design::ZnormPrompt(d), [&d](const std::string& a) { return design::EnterZnorm(d, a); },
+      Change::kReferenceImpedance);
 }
 
 void Presenter::FreqButtonClick() {
   const Design d = WithSelectionShown();
-  const Prompt p = design::FrequencyPrompt(d);
-  Apply(design::EnterFrequency(d, view_.InputBox(p.caption, p.prompt, p.defaultText)), Change::kFrequency,
-        Shown::kEvaluation);
+  EnterFieldValue(
+      Field::FreqText, design::FrequencyPrompt(d),
+      [&d](const std::string& a) { return design::EnterFrequency(d, a); }, Change::kFrequency);
 }

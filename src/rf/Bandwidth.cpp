@@ -91,6 +91,16 @@ Bandwidth FindBandwidth(const std::vector<BandSample>& samples, const std::optio
   return result;
 }
 
+Bandwidth FindBandwidthInBand(const Band& band, double analysisMHz, const std::vector<BandSample>& samples,
+                              const std::optional<BandSample>& analysis, double swrLimit) {
+  if (analysisMHz < band.startMHz || analysisMHz > band.stopMHz) {
+    Bandwidth outside;
+    outside.state = Bandwidth::State::kOutsideBand;
+    return outside;
+  }
+  return FindBandwidth(samples, analysis, swrLimit);
+}
+
 std::optional<BandSample> BestSample(const std::vector<BandSample>& samples) {
   std::optional<BandSample> best;
   for (const BandSample& s : samples)

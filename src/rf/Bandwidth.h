@@ -17,8 +17,8 @@ struct BandSample {
   // |Z - Zn| / |Z + Zn|: exactly 1 for a pure reactance, which |gamma| may
   // miss by a rounding.
   double reflection = 0;
-  double swr = 1;              // +infinity when |Gamma| >= 1
-  double returnLossDb = 0;     // -20 log10 |Gamma|: 0 when |Gamma| >= 1, +infinity when Gamma = 0
+  double swr = 1;           // +infinity when |Gamma| >= 1
+  double returnLossDb = 0;  // -20 log10 |Gamma|: 0 when |Gamma| >= 1, +infinity when Gamma = 0
 };
 
 // The SWR and the return loss of a reflection of this magnitude.
@@ -59,6 +59,12 @@ struct Bandwidth {
 // frequency (computed there, not interpolated), none when it has none.
 Bandwidth FindBandwidth(const std::vector<BandSample>& samples, const std::optional<BandSample>& analysis,
                         double swrLimit);
+
+// The same over a swept band: an analysis frequency outside the band is
+// outside it whether or not it has a sample, however many of the band's
+// frequencies have none (a measured load that covers a part of it).
+Bandwidth FindBandwidthInBand(const Band& band, double analysisMHz, const std::vector<BandSample>& samples,
+                              const std::optional<BandSample>& analysis, double swrLimit);
 
 // The sample of the lowest SWR (the first of equal ones); none without samples.
 std::optional<BandSample> BestSample(const std::vector<BandSample>& samples);

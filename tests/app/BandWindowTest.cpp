@@ -71,11 +71,11 @@ TEST_F(BandWindowTest, MenuBeeldOpensOneBandWindowWithTheDefaultBand) {
     const char* caption;
     bool checkable;
   } items[] = {{"Frequentieverloop1", "&Frequentieverloop\u2026", false},
-               {"VerloopOpKaart", "Verloop op de kaart", true},
-               {"SwrCirkel", "SWR-cirkel", true},
-               {"QBogen", "Q-bogen", true},
-               {"QVanDeBogen", "Q van de bogen\u2026", false},
-               {"AdmittantieRaster", "Admittantieraster", true}};
+               {"VerloopOpKaart", "Verloop op de &kaart", true},
+               {"SwrCirkel", "&SWR-cirkel", true},
+               {"QBogen", "&Q-bogen", true},
+               {"QVanDeBogen", "Q van de &bogen\u2026", false},
+               {"AdmittantieRaster", "&Admittantieraster", true}};
   QList<QAction*> shown;
   for (QAction* a : beeld->actions())
     if (!a->isSeparator()) shown << a;

@@ -53,7 +53,7 @@ TEST_F(Export, TheDialogSuggestsTheSchemasNameAndOffersThreeFormats) {
   EXPECT_TRUE(seen.options.testFlag(QFileDialog::DontUseNativeDialog));
   EXPECT_EQ(Text(seen.value), Text(folder.filePath("FILTER.png")));
   EXPECT_EQ(Text(seen.filters), Text(chartexport::Filters()));
-  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "Exporteren als afbeelding…");
+  EXPECT_EQ(Text(Get<QAction>("Exporteren1")->text()), "&Exporteren als afbeelding…");
 
   // Another format gives the name its suffix.
   QString renamed;
@@ -68,6 +68,35 @@ TEST_F(Export, TheDialogSuggestsTheSchemasNameAndOffersThreeFormats) {
   Settle();
   EXPECT_EQ(Text(renamed), "FILTER.svg");
   EXPECT_FALSE(QFile::exists(folder.filePath("FILTER.svg")));
+}
+
+// A suffix typed chooses the format whatever filter is selected; a name
+// without a known one gets the selected filter's suffix.
+TEST_F(Export, TheTypedSuffixChoosesTheFormat) {
+  const struct {
+    int filter;
+    const char* typed;
+    const char* written;
+    bool svg;
+    int scale;  // of a PNG, against the chart as shown
+  } rows[] = {
+      {0, "kaart.svg", "kaart.svg", true, 0},   {1, "kaart.SVG", "kaart.SVG", true, 0},
+      {2, "kaart.png", "kaart.png", false, 1},  {1, "groot.PNG", "groot.PNG", false, 2},
+      {2, "tekening", "tekening.svg", true, 0}, {0, "kaart.v2", "kaart.v2.png", false, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.typed);
+    ChooseIn(r.filter, QString::fromLatin1(r.typed));
+    QFile file(folder.filePath(QString::fromLatin1(r.written)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.contains("<svg"), r.svg);
+    EXPECT_EQ(bytes.startsWith("\x89PNG"), !r.svg);
+    if (!r.svg) {
+      EXPECT_EQ(Text(QImage::fromData(bytes).size()), Text(Shown().size() * r.scale));
+    }
+    file.remove();
+  }
 }
 
 TEST_F(Export, PngAsShownHoldsTheChartsPixels) {

@@ -147,8 +147,6 @@ TEST_F(FormEvaluation, TypedLoadShowsItsEquivalentsAndSwr) {
 TEST_F(FormEvaluation, ElementWithoutValueCannotBeComputed) {
   EnterLoad("50", "0");
   QTest::mouseClick(Get<PaintBox>("PaintBox2"), Qt::LeftButton);
-  EXPECT_EQ(Row("Edit5"), " Nog niet berekend");
-  form->RepaintNow();
   EXPECT_EQ(Row("Edit5"), "Kan niet berekend worden");
   EXPECT_EQ(Row("Edit6"), "Kan niet berekend worden");
   // The default 25 pF has moved the input from the centre of the chart.

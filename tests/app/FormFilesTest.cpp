@@ -275,7 +275,7 @@ TEST_F(FormFiles, BadValueTextIsReportedAndOpeningGoesOn) {
   Menu("Openen1");
   ASSERT_EQ(answer.Seen().size(), 2u);
   EXPECT_EQ(Text(answer.Last().text), "Dit is geen juiste waarde voor dit element");
-  EXPECT_EQ(answer.Last().icon, QMessageBox::Information);
+  EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
   EXPECT_EQ(Text(form->windowTitle()), Text("Vorlek " + path));
   EXPECT_EQ(Row("Edit1"), " Serie condensator 3x3 pF");
   EXPECT_EQ(Row("Edit2"), "75 ohm lijn.  Lengte 0.125 lambda");

@@ -37,7 +37,7 @@ TEST_F(FormInput, BoxPressesStepTheKindOfTheirRow) {
     EXPECT_EQ(Text(Focus()), p.row);
     EXPECT_EQ(form->FontColor(Field::Edit4), clBlack);
   }
-  EXPECT_EQ(Row("Edit5"), " Nog niet berekend");
+  EXPECT_EQ(Row("Edit5"), "Kan niet berekend worden");
 }
 
 TEST_F(FormInput, LeftClickOnTheLoadAsksForIt) {

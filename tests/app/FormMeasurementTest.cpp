@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kOutside = QStringLiteral("Buiten het meetbereik");
+const QString kOutside = QStringLiteral("Buiten het meetbereik van 50 tot 150 MHz");
 // 50 MHz: 12.5 ohm, 100 MHz: 50 + 50j, 150 MHz: 50 ohm.
 const char* const kAntenna = "# MHz S RI R 50\n50 -0.6 0\n100 0.2 0.4\n150 0 0\n";
 

@@ -112,7 +112,7 @@ TEST_F(FormOptions, QBoxAfterTheValueAndTheLossAsHint) {
   ASSERT_EQ(answer.Seen().size(), 3u);
   EXPECT_EQ(Text(answer.Seen()[1].value), "15");
   EXPECT_EQ(Text(answer.Seen()[2].text), "Dit is geen goede waarde voor de Q");
-  EXPECT_EQ(answer.Seen()[2].icon, QMessageBox::Information);
+  EXPECT_EQ(answer.Seen()[2].icon, QMessageBox::Warning);
   EXPECT_EQ(Row("Edit1"), " Serie spoel 4.7 uH  Q 15");
   // Off: the row and the readouts as without losses.
   Get<QAction>("Verliezen1")->trigger();

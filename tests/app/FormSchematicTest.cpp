@@ -147,22 +147,32 @@ TEST_F(FormSchematic, ArrowKeysMoveTheSelectionAndStepTheKind) {
   EXPECT_EQ(Row("Edit3"), " Parallel weerstand");
 }
 
-// A kind step leaves the readouts waiting for the next evaluation, also when
-// the load row is selected and no kind changes.
-TEST_F(FormSchematic, KindStepMarksTheReadoutsStale) {
-  const struct {
-    const char* row;
-    Qt::Key key;
-  } steps[] = {{"Edit2", Qt::Key_Right}, {"Edit4", Qt::Key_Left}};
-  for (const auto& s : steps) {
-    SCOPED_TRACE(s.row);
-    form->RepaintNow();
-    ASSERT_NE(Row("Edit5"), " Nog niet berekend");
-    Select(s.row);
-    Key(s.row, s.key);
-    EXPECT_EQ(Row("Edit5"), " Nog niet berekend");
-    EXPECT_EQ(Row("Edit6"), " Nog niet berekend");
-  }
+// A kind step shows at once what it does, without waiting for a repaint: the
+// manual's load with a series inductor of its default value at position 1
+// reads "Kan niet berekend worden" with the SWR and the path of that design.
+// The side arrows on the load row change no kind and leave the readouts as
+// the design gives them.
+TEST_F(FormSchematic, KindStepShowsTheNewDesignAtOnce) {
+  answer.Type("25").Type("-50");
+  Press("ZlBox", Qt::LeftButton);
+  Settle();
+  Reactivate();
+  ASSERT_EQ(Row("SWRedit"), "4.27");
+  for (int i = 0; i < 4; ++i) Press("PaintBox1", Qt::LeftButton);
+  ASSERT_EQ(Row("Edit1"), " Serie spoel");
+  EXPECT_EQ(Row("Edit5"), "Kan niet berekend worden");
+  EXPECT_EQ(Row("Edit6"), "Kan niet berekend worden");
+  EXPECT_EQ(Row("SWRedit"), "2.17");
+  const auto* last = form->presenter().LastEvaluation().LastMark();
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->placed) << "the path runs through position 1";
+  auto readouts = [this] { return std::vector<std::string>{Row("Edit5"), Row("Edit6"), Row("SWRedit")}; };
+  const std::vector<std::string> before = readouts();
+  Select("Edit4");
+  Key("Edit4", Qt::Key_Left);
+  EXPECT_EQ(readouts(), before);
+  form->RepaintNow();
+  EXPECT_EQ(readouts(), before) << "a repaint changes nothing";
 }
 
 // ---- Value entry ----
@@ -300,13 +310,15 @@ TEST_F(FormSchematic, CancelEntersTheCurrentTextAgain) {
   EXPECT_EQ(Row("Edit2"), "60 ohm lijn.  Lengte 0 lambda");
 }
 
-// A text that is no number is kept and shown, with a message; the element
-// keeps its previous value, so the readouts do not change.
-TEST_F(FormSchematic, BadElementTextIsRefusedAndTheValueStays) {
+// A text that is no number is refused with a message; the row keeps showing
+// the value in use, which the readouts are computed with, and the next box
+// for the row offers the refused text, so that nothing typed is lost. Escape
+// on that box changes nothing and says nothing more.
+TEST_F(FormSchematic, RefusedTextLeavesTheValueInUseAndComesBackInTheNextBox) {
   Press("PaintBox1", Qt::LeftButton);
   EnterOnRow("Edit1", QStringLiteral("25"));
   const std::string readout = Row("Edit5");
-  for (const char* bad : {"abc", "1,5", "", "2 5"}) {
+  for (const char* bad : {"1e3k", "10K", "1,5", "abc", "2 5"}) {
     SCOPED_TRACE(bad);
     answer.ClearSeen();
     answer.Type(QString::fromLatin1(bad)).Press(QMessageBox::Ok);
@@ -315,16 +327,34 @@ TEST_F(FormSchematic, BadElementTextIsRefusedAndTheValueStays) {
     ASSERT_EQ(answer.Seen().size(), 2u);
     const SeenDialog message = answer.Last();
     EXPECT_EQ(Text(message.text), "Dit is geen juiste waarde voor dit element");
-    EXPECT_EQ(message.icon, QMessageBox::Information);
+    EXPECT_EQ(message.icon, QMessageBox::Warning) << "a refusal is a warning";
     EXPECT_EQ(message.buttons, QMessageBox::Ok);
-    EXPECT_EQ(Row("Edit1"), " Serie condensator " + std::string(bad) + " pF");
+    EXPECT_EQ(Row("Edit1"), " Serie condensator 25 pF");
+    EXPECT_EQ(Row("Edit5"), readout);
+    answer.ClearSeen();
+    answer.Cancel();
+    Key("Edit1", Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(answer.Seen().size(), 1u) << "no second message";
+    EXPECT_EQ(Text(answer.Seen()[0].value), bad);
+    EXPECT_EQ(Row("Edit1"), " Serie condensator 25 pF");
     EXPECT_EQ(Row("Edit5"), readout);
   }
+  // A good text typed over the offered one is taken, and the box after it
+  // offers the value in use again.
+  EnterOnRow("Edit1", QStringLiteral("33"));
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 33 pF");
+  answer.ClearSeen();
+  answer.Cancel();
+  Key("Edit1", Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(answer.Seen().size(), 1u);
+  EXPECT_EQ(Text(answer.Seen()[0].value), "33");
 }
 
 // The two buttons ask their number with the field's text as default; a bad
-// text stays in the field with the button's own message, and the previous
-// number is used.
+// text is refused with the button's own message, and the number in use stays
+// in the field.
 TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
   // 50 ohm behind 25 pF in series: the SWR depends on both numbers.
   answer.Type("50").Type("0");
@@ -367,15 +397,23 @@ TEST_F(FormSchematic, ButtonsAskTheirNumberAndRefuseBadTexts) {
     ASSERT_EQ(answer.Seen().size(), 2u);
     EXPECT_EQ(Text(answer.Seen()[0].value), b.good);
     EXPECT_EQ(Text(answer.Last().text), b.message);
-    EXPECT_EQ(answer.Last().icon, QMessageBox::Information);
-    EXPECT_EQ(Row(b.field), "x1");
+    EXPECT_EQ(answer.Last().icon, QMessageBox::Warning);
+    EXPECT_EQ(Row(b.field), b.good) << "the number in use stays on display";
     EXPECT_EQ(Row("SWRedit"), b.swr);
     EXPECT_EQ(Row("Edit5"), series);
+    // The next box offers the refused text; Escape on it changes nothing.
+    answer.ClearSeen();
+    answer.Cancel();
+    QTest::mouseClick(Get<QPushButton>(b.button), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(answer.Seen().size(), 1u) << "no second message";
+    EXPECT_EQ(Text(answer.Seen()[0].value), "x1");
+    EXPECT_EQ(Row(b.field), b.good);
   }
 }
 
 // With the decimal comma a typed point is taken as the comma, once; a text
-// taken keeps the comma, one refused all the same keeps what was typed.
+// taken keeps the comma, one refused all the same leaves the value in use.
 TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   DecimalSeparator = ',';
   Press("PaintBox1", Qt::LeftButton);
@@ -389,7 +427,7 @@ TEST_F(FormSchematic, DecimalCommaTakesATypedPoint) {
   Key("Edit1", Qt::Key_Return);
   Settle();
   EXPECT_EQ(Text(answer.Last().text), "Dit is geen juiste waarde voor dit element");
-  EXPECT_EQ(Row("Edit1"), " Serie condensator 1.2.3 pF");
+  EXPECT_EQ(Row("Edit1"), " Serie condensator 1,5 pF");
 
   answer.Type("37.5");
   QTest::mouseClick(Get<QPushButton>("ZnButton"), Qt::LeftButton);

@@ -146,7 +146,7 @@ TEST_F(CloseQuery, NoKeepsTheWindowAndTheDesign) {
   Settle();
   const SeenDialog query = answer.Last();
   EXPECT_EQ(Text(query.text), "Stoppen ?");
-  EXPECT_EQ(query.icon, QMessageBox::Information);
+  EXPECT_EQ(query.icon, QMessageBox::Question);
   EXPECT_EQ(query.buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_TRUE(form->isVisible());
   ExpectDesignKept(form);

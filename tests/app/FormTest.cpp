@@ -204,7 +204,8 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
     QKeySequence shortcut;
   } bestand[] = {{"Nieuw1", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N)},
                  {"Openen1", "&Openen", QKeySequence(Qt::CTRL | Qt::Key_O)},
-                 {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"Opslaan1", "O&pslaan", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"Bewaren", "&Bewaren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                  {"MetingScheiding", "", QKeySequence()},
                  {"MetingOpenen1", "Belasting uit &meting…", QKeySequence()},
                  {"MetingLoslaten1", "Meting &loslaten", QKeySequence()},
@@ -223,7 +224,7 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
     EXPECT_EQ(items[i]->isSeparator(), *bestand[i].caption == 0) << bestand[i].name;
   }
   const QList<QAction*> ontwerp = child<QMenu>(&form, "Ontwerp1")->actions();
-  ASSERT_EQ(ontwerp.size(), 1);
+  ASSERT_EQ(ontwerp.size(), 3);
   EXPECT_EQ(ontwerp[0], child<QAction>(&form, "Aanpassen1"));
   EXPECT_EQ(Text(ontwerp[0]->text()), "&Aanpassen…");
   EXPECT_EQ(ontwerp[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -231,9 +232,9 @@ TEST_F(FreshForm, MenuWithItsItemsAndShortcuts) {
   const QList<QAction*> taal = child<QMenu>(&form, "Taal1")->actions();
   ASSERT_EQ(taal.size(), 2);
   EXPECT_EQ(taal[0], child<QAction>(&form, "TaalNederlands"));
-  EXPECT_EQ(Text(taal[0]->text()), "Nederlands");
+  EXPECT_EQ(Text(taal[0]->text()), "&Nederlands");
   EXPECT_EQ(taal[1], child<QAction>(&form, "TaalEnglish"));
-  EXPECT_EQ(Text(taal[1]->text()), "English");
+  EXPECT_EQ(Text(taal[1]->text()), "&English");
   for (QAction* item : taal) {
     EXPECT_TRUE(item->isCheckable());
     ASSERT_NE(item->actionGroup(), nullptr);

@@ -72,11 +72,12 @@ TEST(Glossary, EnglishKeepsTheShapeOfTheDutch) {
 TEST(Glossary, AcceleratorsStayUniqueWhereTheyAreShownTogether) {
   const std::vector<std::vector<const char*>> groups = {
       {"&Bestand", "Be&werken", "B&eeld", "&Ontwerp", "&Standaardwaarden", "&Taal", "&Help"},  // the menu bar
-      {"&Nieuw", "&Openen", "&Bewaren", "Belasting uit &meting…", "Meting &loslaten",
-       "&Stoppen"},                  // the File menu
-      {"&Ja", "&Nee"},               // the question box
-      {"&Help", "&About"},           // the Help menu
-      {"&Toepassen", "&Annuleren"},  // the matching dialog
+      {"&Nieuw", "&Openen", "&Recente schema's", "O&pslaan", "&Bewaren", "&Vorig ontwerp herstellen",
+       "Belasting uit &meting…", "Meting &loslaten", "&Exporteren als afbeelding…", "&Afdrukken…",
+       "Af&drukvoorbeeld", "&Stoppen"},  // the File menu
+      {"&Ja", "&Nee"},                   // the question box
+      {"&Help", "&About"},               // the Help menu
+      {"&Toepassen", "&Annuleren"},      // the matching dialog
       {"&Inhoud", "&Terug", "&Vooruit", "&Sluiten", "&Zoeken:", "Vo&lgende", "Vo&rige"},  // the help viewer
       {"&Start (MHz):", "S&top (MHz):", "&Punten:", "SWR-&grens:"},                       // the band window
   };

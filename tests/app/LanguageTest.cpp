@@ -145,7 +145,7 @@ TEST_F(Languages, TheWindowInEnglishShowsNoDutch) {
   EXPECT_EQ(english.size(), dutch.size()) << "every text is still there";
   EXPECT_EQ(Text(Rows()), Text(QStringList({" Series inductor 0.1194 uH", "50 ohm line.  Length 0.1 lambda",
                                             " Parallel capacitor", " 25 -50 j ohm"})));
-  EXPECT_EQ(Text(Get<QLineEdit>("Edit5")->text()), " Not yet calculated");
+  EXPECT_EQ(Text(Get<QLineEdit>("Edit5")->text()), "Cannot be calculated");
   EXPECT_TRUE(Get<QLineEdit>("RhoEdit")->text().contains(QStringLiteral("  angle: ")));
   EXPECT_EQ(Text(Get<QMenu>("Taal1")->title()), "&Language");
   EXPECT_EQ(Text(form->windowTitle()), "Vorlek");

@@ -33,9 +33,9 @@ using Print = SavedExample;
 TEST_F(Print, ItemsInTheFileMenuShowTheirDialogs) {
   auto* print = Get<QAction>("Afdrukken1");
   auto* preview = Get<QAction>("Afdrukvoorbeeld1");
-  EXPECT_EQ(Text(print->text()), "Afdrukken…");
+  EXPECT_EQ(Text(print->text()), "&Afdrukken…");
   EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(Text(preview->text()), "Afdrukvoorbeeld");
+  EXPECT_EQ(Text(preview->text()), "Af&drukvoorbeeld");
   const QList<QAction*> items = form->Bestand1->actions();
   EXPECT_EQ(items.indexOf(print) + 1, items.indexOf(preview));
   EXPECT_EQ(items.indexOf(Get<QAction>("Exporteren1")) + 1, items.indexOf(print));
@@ -84,13 +84,36 @@ TEST_F(Print, OneA4PageWithTheChartsCirclesAndTheTexts) {
   EXPECT_FALSE(MagentaNear(page, centre + QPointF(0, g.radius * chartScale / 2), 1)) << "only on the circles";
 
   const QString text = Output(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-  const QString date = QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+  const QString date = printpage::PageDate();
+  ASSERT_EQ(date, QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
   for (const QString& expected :
        {QStringLiteral("Schema: ") + folder.filePath("FILTER.EPN"), date,
         QStringLiteral("Serie spoel 0.1194 uH"), QStringLiteral("25 -50 j ohm"), QStringLiteral("SWR:"),
         Get<QLineEdit>("SWRedit")->text(), Get<QLineEdit>("Edit5")->text().trimmed(),
         QStringLiteral("Inductief"), QStringLiteral("Capacitief")})
     EXPECT_TRUE(text.contains(expected)) << Text(expected) << " on the page:\n" << Text(text);
+}
+
+// The page's own texts follow the interface language, its rows start
+// without the window's blank, and the print dialog suggests the schema's name
+// for a PDF.
+TEST_F(Print, ThePageFollowsTheLanguageAndNamesTheSchema) {
+  QPrinter printer(QPrinter::HighResolution);
+  printpage::PrepareA4(printer, form->presenter().CurrentDesign().fileName);
+  EXPECT_EQ(Text(printer.docName()), "FILTER");
+  QPrinter unnamed(QPrinter::HighResolution);
+  printpage::PrepareA4(unnamed);
+  EXPECT_EQ(Text(unnamed.docName()), "Vorlek");
+  for (const auto& [label, value] : printpage::Readouts(*form))
+    EXPECT_FALSE(value.startsWith(QLatin1Char(' '))) << Text(label) << ": '" << Text(value) << "'";
+  EXPECT_TRUE(
+      printpage::Readouts(*form).contains({QStringLiteral("1"), QStringLiteral("Serie spoel 0.1194 uH")}));
+  Menu("TaalEnglish");
+  EXPECT_EQ(printpage::PageDate(),
+            QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+  EXPECT_TRUE(printpage::Readouts(*form).contains(
+      {QStringLiteral("1"), QStringLiteral("Series inductor 0.1194 uH")}));
+  Menu("TaalNederlands");
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST(MessageDlg, ButtonsAndResults) {
               row.result);
     answer.Finish();
     if (row.buttons & mbYes) {
+      EXPECT_EQ(answer.Last().icon, QMessageBox::Question) << "a box that asks is a question";
       EXPECT_EQ(answer.Last().buttons, QMessageBox::Yes | QMessageBox::No);
       EXPECT_EQ(answer.Last().defaultButton, QMessageBox::Yes);
     }

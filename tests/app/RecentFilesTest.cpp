@@ -46,10 +46,10 @@ class RecentFiles : public FormFixture {
   QTemporaryDir folder;
 };
 
-TEST_F(RecentFiles, ASubmenuOfTheFileMenuBeforeBewaren) {
+TEST_F(RecentFiles, ASubmenuOfTheFileMenuBeforeOpslaan) {
   const QList<QAction*> items = form->Bestand1->actions();
-  EXPECT_EQ(items.indexOf(Menu()->menuAction()) + 1, items.indexOf(form->Bewaren));
-  EXPECT_EQ(Text(Menu()->title()), "Recente schema's");
+  EXPECT_EQ(items.indexOf(Menu()->menuAction()) + 1, items.indexOf(form->Opslaan1));
+  EXPECT_EQ(Text(Menu()->title()), "&Recente schema's");
   EXPECT_TRUE(Names().isEmpty());
   EXPECT_FALSE(Menu()->menuAction()->isEnabled()) << "nothing to choose yet";
 }

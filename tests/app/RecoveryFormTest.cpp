@@ -57,7 +57,7 @@ TEST_F(RecoveryForm, TheItemStandsInTheFileMenuBeforeStoppen) {
   const QList<QAction*> items = form->Bestand1->actions();
   const qsizetype at = items.indexOf(Herstellen());
   ASSERT_GE(at, 0);
-  EXPECT_EQ(Text(Herstellen()->text()), "Vorig ontwerp herstellen");
+  EXPECT_EQ(Text(Herstellen()->text()), "&Vorig ontwerp herstellen");
   EXPECT_LT(at, items.indexOf(form->Afsluiten1));
   EXPECT_GT(at, items.indexOf(form->Bewaren));
   EXPECT_FALSE(Herstellen()->isEnabled()) << "no window has ended in this folder";

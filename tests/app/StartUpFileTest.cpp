@@ -69,7 +69,7 @@ TEST_F(StartUpFile, ReportsAsOpenDoes) {
       {"frequentie.EPN", QByteArray(kSchema).replace("14.2|[ZL Re]", "1o0|[ZL Re]"),
        "'1o0' is not a valid floating point value", QMessageBox::Critical, false},
       {"waarde.EPN", QByteArray(kSchema).replace("Serie spoel|0.5", "Serie spoel|3x3"),
-       "Dit is geen juiste waarde voor dit element", QMessageBox::Information, true},
+       "Dit is geen juiste waarde voor dit element", QMessageBox::Warning, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

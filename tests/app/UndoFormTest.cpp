@@ -109,7 +109,7 @@ TEST_F(UndoForm, MenuAfterBestandWithItsKeys) {
   EXPECT_EQ(Redo()->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                       QKeySequence(Qt::CTRL | Qt::Key_Y)}));
   EXPECT_EQ(Text(Undo()->text()), "&Ongedaan maken");
-  EXPECT_EQ(Text(Redo()->text()), "Opnieuw");
+  EXPECT_EQ(Text(Redo()->text()), "Op&nieuw");
   EXPECT_FALSE(Undo()->isEnabled());
   EXPECT_FALSE(Redo()->isEnabled());
 
@@ -120,7 +120,7 @@ TEST_F(UndoForm, MenuAfterBestandWithItsKeys) {
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Text(Get<QLineEdit>("Edit2")->text()), " geen");
   EXPECT_EQ(Text(Undo()->text()), "&Ongedaan maken");
-  EXPECT_EQ(Text(Redo()->text()), "Opnieuw: soort van positie 2");
+  EXPECT_EQ(Text(Redo()->text()), "Op&nieuw: soort van positie 2");
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Text(Get<QLineEdit>("Edit2")->text()), " Serie condensator");
   Key(Qt::Key_Z, Qt::ControlModifier);
@@ -221,7 +221,7 @@ TEST_F(UndoForm, EveryKindOfStepBringsBackThePixelsAndTheFields) {
     const WindowPicture undone = Picture();
     EXPECT_TRUE(undone == before) << "before: " << Describe(before) << "\nundone: " << Describe(undone)
                                   << (undone.chart == before.chart ? "" : "\nother chart pixels");
-    EXPECT_EQ(Text(Redo()->text()), "Opnieuw: " + std::string(s.label));
+    EXPECT_EQ(Text(Redo()->text()), "Op&nieuw: " + std::string(s.label));
     Redo()->trigger();
     Settle();
     const WindowPicture redone = Picture();

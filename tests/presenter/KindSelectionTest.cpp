@@ -3,14 +3,28 @@
 
 #include "platform/RealMath.h"
 #include "presenter/PresenterFixture.h"
+#include "presenter/Readouts.h"
 
 namespace {
 
 const Box kBoxes[4] = {Box::PaintBox1, Box::PaintBox2, Box::PaintBox3, Box::ZlBox};
 const Field kRows[4] = {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4};
-const std::string kStale = " Nog niet berekend";
+const std::string kNoValueYet = "Kan niet berekend worden";
 
-using KindSelection = PresenterTest;
+class KindSelection : public PresenterTest {
+ protected:
+  // The readouts and the chart show the design as it is: evaluating it again
+  // changes none of them.
+  void ExpectReadoutsOfTheDesign() {
+    ASSERT_TRUE(Evaluated()) << "the chart shows the new design";
+    const std::vector<std::string> shown = {view.Text(Field::Edit5), view.Text(Field::Edit6),
+                                            view.Text(Field::SWRedit)};
+    m.EvaluateNetwork();
+    EXPECT_EQ(shown, (std::vector<std::string>{view.Text(Field::Edit5), view.Text(Field::Edit6),
+                                               view.Text(Field::SWRedit)}));
+    view.chart.Clear();
+  }
+};
 
 // Only the row of the given position (1..4) is blue.
 void ExpectOnlyBlue(const FakeView& view, int position) {
@@ -54,12 +68,9 @@ TEST_F(KindSelection, KindsOutsideTheRingStepBackIntoIt) {
     MouseButton button;
     int to;
   } cases[] = {
-      {12, MouseButton::mbLeft, kNoElement},
-      {12, MouseButton::mbRight, kNoElement},
-      {9, MouseButton::mbRight, kParallelResistor},
-      {0, MouseButton::mbLeft, kNoElement},
-      {0, MouseButton::mbRight, kParallelResistor},
-      {-3, MouseButton::mbLeft, kParallelResistor},
+      {12, MouseButton::mbLeft, kNoElement},        {12, MouseButton::mbRight, kNoElement},
+      {9, MouseButton::mbRight, kParallelResistor}, {0, MouseButton::mbLeft, kNoElement},
+      {0, MouseButton::mbRight, kParallelResistor}, {-3, MouseButton::mbLeft, kParallelResistor},
   };
   for (const Case& c : cases) {
     Set([&](Design& d) { d.Kind(2) = c.from; });
@@ -90,14 +101,21 @@ TEST_F(KindSelection, MiddleButtonFollowsTheLastDirection) {
   }
 }
 
-TEST_F(KindSelection, PressSelectsTheRowAndMarksReadoutsStale) {
-  view.SetText(Field::Edit5, "12.5 ohm");
-  view.SetText(Field::Edit6, "3.1 ohm");
+// The new kind shows at once: its path with the default value, the SWR it
+// gives, and no Z in until its value is entered.
+TEST_F(KindSelection, PressSelectsTheRowAndShowsTheNewKindAtOnce) {
+  view.answers = {"25", "-50"};
+  m.ZlBoxClick();
+  view.chart.Clear();
   m.MouseDown(Box::PaintBox2, MouseButton::mbLeft);
   EXPECT_TRUE(view.Focused(Field::Edit2));
   ExpectOnlyBlue(view, 2);
-  EXPECT_EQ(view.Text(Field::Edit5), kStale);
-  EXPECT_EQ(view.Text(Field::Edit6), kStale);
+  EXPECT_EQ(view.Text(Field::Edit5), kNoValueYet);
+  EXPECT_EQ(view.Text(Field::Edit6), kNoValueYet);
+  ASSERT_NE(m.LastEvaluation().LastMark(), nullptr);
+  EXPECT_EQ(view.Text(Field::SWRedit), SwrText(*m.LastEvaluation().LastMark()));
+  EXPECT_NE(view.Text(Field::SWRedit), "4.27") << "the SWR of the load alone";
+  ExpectReadoutsOfTheDesign();
   // The kind change shows the name only; the value text stays "0".
   EXPECT_EQ(view.Text(Field::Edit2), " Serie condensator");
   EXPECT_EQ(D().ValueText(2), "0");
@@ -109,10 +127,10 @@ TEST_F(KindSelection, DefaultValuePerKindFollowsTheFrequencyText) {
     int kind;
     double value;
   } cases[] = {
-      {"100", kSeriesCapacitor, 25},      {"100", kParallelCapacitor, 25}, {"100", kSeriesInductor, 0.1},
-      {"100", kParallelInductor, 0.1},        {"100", kSeriesResistor, 25},      {"100", kParallelResistor, 25},
-      {"100", kTransmissionLine, 0.1},      {"50", kSeriesCapacitor, 50},     {"50", kParallelInductor, 0.2},
-      {"2.5", kParallelCapacitor, 1000}, {"1e3", kSeriesInductor, 0.01},        {"50", kSeriesResistor, 25},
+      {"100", kSeriesCapacitor, 25},     {"100", kParallelCapacitor, 25}, {"100", kSeriesInductor, 0.1},
+      {"100", kParallelInductor, 0.1},   {"100", kSeriesResistor, 25},    {"100", kParallelResistor, 25},
+      {"100", kTransmissionLine, 0.1},   {"50", kSeriesCapacitor, 50},    {"50", kParallelInductor, 0.2},
+      {"2.5", kParallelCapacitor, 1000}, {"1e3", kSeriesInductor, 0.01},  {"50", kSeriesResistor, 25},
   };
   for (const Case& c : cases) {
     m.LoadPictureClick();
@@ -191,7 +209,7 @@ TEST_F(KindSelection, SideArrowsStepTheSelectedKind) {
   ExpectOnlyBlue(view, 2);
 }
 
-TEST_F(KindSelection, SideArrowsOnTheLoadRowOnlyResetTheReadouts) {
+TEST_F(KindSelection, SideArrowsOnTheLoadRowChangeNoKind) {
   Set([](Design& d) { d.foText = "100"; });
   for (Key key : {VK_LEFT, VK_RIGHT}) {
     view.SetFocus(Field::Edit4);
@@ -199,8 +217,8 @@ TEST_F(KindSelection, SideArrowsOnTheLoadRowOnlyResetTheReadouts) {
     view.SetText(Field::Edit6, "3.1 ohm");
     m.FormKeyDown(key);
     for (int pos = 1; pos <= 3; ++pos) EXPECT_EQ(D().Kind(pos), kNoElement);
-    EXPECT_EQ(view.Text(Field::Edit5), kStale);
-    EXPECT_EQ(view.Text(Field::Edit6), kStale);
+    EXPECT_NE(view.Text(Field::Edit5), "12.5 ohm");
+    ExpectReadoutsOfTheDesign();
     EXPECT_EQ(view.Text(Field::FoEdit), "100");
     EXPECT_EQ(view.Text(Field::Edit1), " geen");
     ExpectOnlyBlue(view, 4);
@@ -226,7 +244,8 @@ TEST_F(KindSelection, RightClickOnTheLoadOnlySelects) {
   m.MouseDown(Box::ZlBox, MouseButton::mbRight);
   EXPECT_TRUE(view.Focused(Field::Edit4));
   ExpectOnlyBlue(view, 4);
-  EXPECT_EQ(view.Text(Field::Edit5), kStale);
+  EXPECT_NE(view.Text(Field::Edit5), "12.5 ohm");
+  ExpectReadoutsOfTheDesign();
   EXPECT_TRUE(view.prompts.empty());
   for (int pos = 1; pos <= 3; ++pos) EXPECT_EQ(D().Kind(pos), kNoElement);
 }
@@ -245,30 +264,21 @@ TEST_F(KindSelection, EnterAndExitColourTheirRow) {
   EXPECT_TRUE(view.colors.empty());
 }
 
-TEST_F(KindSelection, RejectedFrequencyTextStopsTheNextKindChange) {
+// A refused frequency leaves the one in use in its field, so that the next
+// kind change, which reads the field, reads a number.
+TEST_F(KindSelection, RefusedFrequencyTextLeavesTheNextKindChangeAlone) {
   view.answers = {"abc"};
   m.FreqButtonClick();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Dit is geen goede waarde voor de frequentie"});
   EXPECT_DOUBLE_EQ(D().freqMHz, 100);
+  EXPECT_EQ(view.Text(Field::FreqText), "100");
 
-  Set([](Design& d) { d.foText = "100"; });
-  view.SetText(Field::Edit5, "12.5 ohm");
   view.SetFocus(Field::Edit1);
-  view.SetFontColor(Field::Edit3, clBlue);
-  try {
-    m.FormKeyDown(VK_RIGHT);
-    FAIL() << "no conversion error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
-  }
+  m.FormKeyDown(VK_RIGHT);
   EXPECT_EQ(D().Kind(1), kSeriesCapacitor);
-  EXPECT_EQ(LastTileOffset(Box::PaintBox1), -100);
   EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator");
-  EXPECT_EQ(view.Text(Field::FoEdit), "");
-  EXPECT_DOUBLE_EQ(D().Value(1), 0);  // no default written
+  EXPECT_NEAR(D().Value(1), 25, 1e-9) << "the default for 100 MHz";
   EXPECT_DOUBLE_EQ(D().freqMHz, 100);
-  EXPECT_EQ(view.Text(Field::Edit5), "12.5 ohm");
-  EXPECT_EQ(view.FontColor(Field::Edit3), clBlue);  // rows after the failing one untouched
 }
 
 }  // namespace

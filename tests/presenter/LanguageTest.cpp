@@ -72,7 +72,7 @@ TEST_F(Language, TextsAsTheyStandShowAgainInTheNewLanguage) {
   m.MouseDown(Box::PaintBox3, MouseButton::mbLeft);
   MoveTo(PixelOf(50, 50));
   const auto dutch = Fields();
-  ASSERT_EQ(dutch[static_cast<std::size_t>(Field::Edit5)], " Nog niet berekend");
+  ASSERT_EQ(dutch[static_cast<std::size_t>(Field::Edit5)], "Kan niet berekend worden");
   ASSERT_EQ(dutch[static_cast<std::size_t>(Field::Edit3)], " Parallel condensator");
 
   TranslateWith(kEnglish);
@@ -82,8 +82,8 @@ TEST_F(Language, TextsAsTheyStandShowAgainInTheNewLanguage) {
   EXPECT_EQ(Text(Field::Edit2), "50 ohm line.  Length 0.1 lambda");
   EXPECT_EQ(Text(Field::Edit3), " Parallel capacitor");
   EXPECT_EQ(Text(Field::Edit4), dutch[static_cast<std::size_t>(Field::Edit4)]);
-  EXPECT_EQ(Text(Field::Edit5), " Not yet calculated") << "not evaluated anew";
-  EXPECT_EQ(Text(Field::Edit6), " Not yet calculated");
+  EXPECT_EQ(Text(Field::Edit5), "Cannot be calculated");
+  EXPECT_EQ(Text(Field::Edit6), "Cannot be calculated");
   EXPECT_EQ(Text(Field::SWRedit), dutch[static_cast<std::size_t>(Field::SWRedit)]);
   EXPECT_EQ(Text(Field::MuisPosEdit), dutch[static_cast<std::size_t>(Field::MuisPosEdit)]);
   EXPECT_EQ(Text(Field::RhoEdit), "0.45  angle: 63 degrees");

@@ -49,7 +49,7 @@ TEST_F(MeasuredLoss, TheHintFollowsTheMeasuredLoadOverTheBar) {
   }
   // Outside the measured range there is no load and no loss.
   Scroll(160);
-  EXPECT_EQ(Text(Field::Edit5), "Buiten het meetbereik");
+  EXPECT_EQ(Text(Field::Edit5), "Buiten het meetbereik van 50 tot 150 MHz");
   EXPECT_EQ(view.Hint(Field::Edit5), "");
   Scroll(100);
   EXPECT_EQ(view.Hint(Field::Edit5), cases[0].hint);

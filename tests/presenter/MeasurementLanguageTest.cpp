@@ -13,7 +13,7 @@
 namespace {
 
 const std::map<std::string, std::string> kEnglish = {
-    {"Buiten het meetbereik", "Outside the measured range"},
+    {"Buiten het meetbereik van %1 tot %2 %3", "Outside the measured range of %1 to %2 %3"},
     {"De belasting komt uit de meting %1.\nMeting loslaten en de belasting intypen?",
      "The load comes from the measurement %1.\nRelease the measurement and type the load?"},
 };
@@ -36,14 +36,14 @@ TEST_F(MeasuredInEnglish, OutsideTheRangeTheRowsSaySoInTheNewLanguageAndBack) {
   m.ShowMeasuredLocusOver(Band{20, 200, 11});
   Scroll(151);
   const std::string dutch = State();
-  ASSERT_EQ(Text(Field::Edit4), " antenne.s1p: Buiten het meetbereik");
+  ASSERT_EQ(Text(Field::Edit4), " antenne.s1p: Buiten het meetbereik van 50 tot 150 MHz");
 
   TranslateWith(kEnglish);
   view.chart.Clear();
   m.ShowInInterfaceLanguage();
-  EXPECT_EQ(Text(Field::Edit4), " antenne.s1p: Outside the measured range");
+  EXPECT_EQ(Text(Field::Edit4), " antenne.s1p: Outside the measured range of 50 to 150 MHz");
   for (Field readout : {Field::Edit5, Field::Edit6, Field::SWRedit})
-    EXPECT_EQ(Text(readout), "Outside the measured range");
+    EXPECT_EQ(Text(readout), "Outside the measured range of 50 to 150 MHz");
   EXPECT_GT(LocusCalls(), 0u) << "the locus stands on the new grid";
 
   SetTranslator(nullptr);

@@ -16,7 +16,7 @@
 namespace {
 
 using Complex = std::complex<double>;
-const std::string kOutside = "Buiten het meetbereik";
+const std::string kOutside = "Buiten het meetbereik van 50 tot 150 MHz";
 const std::string kLeaveToType =
     "De belasting komt uit de meting antenne.s1p.\nMeting loslaten en de belasting intypen?";
 const std::string kLeaveToPlace =

@@ -426,7 +426,7 @@ TEST_F(OpenSave, TheDesignCanBeSavedWhateverTheFileHeld) {
     Open(dir / "a.EPN");
     ASSERT_EQ(view.Caption(), "Vorlek " + dir / "a.EPN");
     // Longer texts of the design's own.
-    view.answers = {std::string(255, '1'), std::string(255, '2')};
+    view.answers = {"0." + std::string(253, '1'), "0." + std::string(253, '2')};
     m.ZlBoxClick();
     view.messages.clear();
     Save(dir / "b.EPN");
@@ -435,7 +435,7 @@ TEST_F(OpenSave, TheDesignCanBeSavedWhateverTheFileHeld) {
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     m.LoadPictureClick();
     Open(dir / "b.EPN");
-    EXPECT_EQ(D().loadReText, std::string(255, '1'));
+    EXPECT_EQ(D().loadReText, "0." + std::string(253, '1'));
   }
 }
 

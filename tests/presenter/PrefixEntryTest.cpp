@@ -44,13 +44,13 @@ TEST_F(PrefixEntry, ElementBoxesTakePrefixesInTheirUnit) {
       {kSeriesCapacitor, "1e3", '.', "1e3", 1000, " Serie condensator 1e3 pF"},
       {kSeriesResistor, " 12.5 ", '.', " 12.5 ", 12.5, " Serie weerstand  12.5  ohm"},
       {kSeriesInductor, "1.5", ',', "1,5", 1.5, " Serie spoel 1,5 uH"},
-      // Refused as before: the text stays as typed.
-      {kSeriesCapacitor, "10K", '.', "10K", NAN, " Serie condensator 10K pF"},
-      {kSeriesCapacitor, "1e3k", '.', "1e3k", NAN, " Serie condensator 1e3k pF"},
-      {kSeriesInductor, "100MHz", '.', "100MHz", NAN, " Serie spoel 100MHz uH"},
-      {kSeriesResistor, "10uF", '.', "10uF", NAN, " Serie weerstand 10uF ohm"},
-      {kSeriesCapacitor, "1.5.5n", ',', "1.5.5n", NAN, " Serie condensator 1.5.5n pF"},
-      {kSeriesCapacitor, "1,5n", '.', "1,5n", NAN, " Serie condensator 1,5n pF"},
+      // Refused: the row keeps the value in use.
+      {kSeriesCapacitor, "10K", '.', "7", NAN, " Serie condensator 7 pF"},
+      {kSeriesCapacitor, "1e3k", '.', "7", NAN, " Serie condensator 7 pF"},
+      {kSeriesInductor, "100MHz", '.', "7", NAN, " Serie spoel 7 uH"},
+      {kSeriesResistor, "10uF", '.', "7", NAN, " Serie weerstand 7 ohm"},
+      {kSeriesCapacitor, "1.5.5n", ',', "7", NAN, " Serie condensator 7 pF"},
+      {kSeriesCapacitor, "1,5n", '.', "7", NAN, " Serie condensator 7 pF"},
   };
   for (const Typed& c : cases) {
     DecimalSeparator = c.separator;
@@ -59,6 +59,7 @@ TEST_F(PrefixEntry, ElementBoxesTakePrefixesInTheirUnit) {
       // A built string, not the literal: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning "7".
       d.ValueText(2) = std::string("7");
       d.Value(2) = 7;
+      d.Row(2) = ElementRow(static_cast<std::int16_t>(c.kind), d.ValueText(2));
     });
     view.messages.clear();
     view.answers = {c.typed};
@@ -89,13 +90,12 @@ TEST_F(PrefixEntry, LoadBoxesInOhm) {
   EXPECT_EQ(view.Text(Field::Edit4), " 1000 -2200 j ohm");
   EXPECT_DOUBLE_EQ(D().loadRe, 1000);
   EXPECT_DOUBLE_EQ(D().loadIm, -2200);
-  // One refused part refuses as before: the message, and the other kept.
+  // One refused part refuses the load: the message, and the load in use kept.
   view.answers = {"470m", "5 Hz"};
   m.ZlBoxClick();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
-  EXPECT_EQ(D().loadReText, "0,47");
-  EXPECT_DOUBLE_EQ(D().loadRe, 0.47);
-  EXPECT_EQ(D().loadImText, "5 Hz");
+  EXPECT_EQ(view.Text(Field::Edit4), " 1000 -2200 j ohm");
+  EXPECT_DOUBLE_EQ(D().loadRe, 1000);
   EXPECT_DOUBLE_EQ(D().loadIm, -2200);
 }
 
@@ -107,27 +107,29 @@ TEST_F(PrefixEntry, ZnormAndFrequencyButtons) {
     std::string stored;
     double value;  // NAN: refused
   } cases[] = {
-      {false, "50 ohm", '.', "50", 50},       {false, "0.1k", '.', "100", 100},
-      {false, "75", '.', "75", 75},           {false, "1.5", ',', "1,5", 1.5},
-      {false, "50 MHz", '.', "50 MHz", NAN},  {true, "100M", '.', "100", 100},
-      {true, "1.2GHz", '.', "1200", 1200},    {true, "14.2MHz", ',', "14,2", 14.2},
-      {true, "500k", '.', "0.5", 0.5},        {true, "7M1", ',', "7,1", 7.1},
-      {true, "144.3", '.', "144.3", 144.3},   {true, "abc", '.', "abc", NAN},
-      {true, "100 ohm", '.', "100 ohm", NAN},
+      {false, "50 ohm", '.', "50", 50},     {false, "0.1k", '.', "100", 100},
+      {false, "75", '.', "75", 75},         {false, "1.5", ',', "1,5", 1.5},
+      {false, "50 MHz", '.', "", NAN},      {true, "100M", '.', "100", 100},
+      {true, "1.2GHz", '.', "1200", 1200},  {true, "14.2MHz", ',', "14,2", 14.2},
+      {true, "500k", '.', "0.5", 0.5},      {true, "7M1", ',', "7,1", 7.1},
+      {true, "144.3", '.', "144.3", 144.3}, {true, "abc", '.', "", NAN},
+      {true, "100 ohm", '.', "", NAN},
   };
   for (const auto& c : cases) {
     DecimalSeparator = c.separator;
     const double before = c.frequency ? double(D().freqMHz) : double(D().znorm);
+    const Field field = c.frequency ? Field::FreqText : Field::ZnEdit;
+    const std::string shownBefore = view.Text(field);
     view.messages.clear();
     view.answers = {c.typed};
     if (c.frequency)
       m.FreqButtonClick();
     else
       m.ZnButtonClick();
-    const Field field = c.frequency ? Field::FreqText : Field::ZnEdit;
-    EXPECT_EQ(view.Text(field), c.stored) << c.typed;
-    const double value = c.frequency ? double(D().freqMHz) : double(D().znorm);
     const bool refused = std::isnan(c.value);
+    // Refused: the number in use stays on display.
+    EXPECT_EQ(view.Text(field), refused ? shownBefore : c.stored) << c.typed;
+    const double value = c.frequency ? double(D().freqMHz) : double(D().znorm);
     EXPECT_DOUBLE_EQ(value, refused ? before : c.value) << c.typed;
     const std::string message = c.frequency ? kBadFrequency : kBadZnorm;
     EXPECT_EQ(MessageTexts(), refused ? std::vector<std::string>{message} : std::vector<std::string>{})

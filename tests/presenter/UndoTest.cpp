@@ -246,14 +246,15 @@ TEST_F(Undo, UndoingNewPutsTheBarBack) {
   EXPECT_EQ(AfterUndo(), before);
 }
 
-// A failed entry that committed part of itself is one step like any other.
-TEST_F(Undo, AnEntryRefusedWithItsMessageIsStillOneStep) {
+// A refused entry changes nothing, so it is no step of its own.
+TEST_F(Undo, AnEntryRefusedWithItsMessageIsNoStep) {
   Prepare();
   const std::string before = Shown();
+  const std::string label = m.History().UndoLabel();
   Answer({"abc"}, [&] { m.EnterElementValue(Box::PaintBox1); });
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Dit is geen juiste waarde voor dit element"});
-  ASSERT_EQ(m.History().UndoLabel(), "waarde van positie 1");
-  EXPECT_EQ(AfterUndo(), before);
+  EXPECT_EQ(m.History().UndoLabel(), label);
+  EXPECT_EQ(Shown(), before);
 }
 
 }  // namespace

@@ -95,9 +95,8 @@ TEST_F(ValueEntry, LoadRowShowsTheTextsWithTheSignOfTheNumber) {
       {"50", "0", " 50 +0 j ohm", 50, 0, false},
       // Within 1e-12 of zero the reactance counts as not negative.
       {"50", "-1e-13", " 50 +-1e-13 j ohm", 50, -1e-13, false},
-      // The real part converts before the imaginary part fails; the sign comes
-      // from the imaginary number kept from before (-5).
-      {"60", "abc", " 60 abc j ohm", 60, -5, true},
+      // A refused imaginary part refuses the load: the one in use stays.
+      {"60", "abc", " 1 -5 j ohm", 1, -5, true},
   };
   for (const Case& c : cases) {
     Set([&](Design& d) {
@@ -105,6 +104,7 @@ TEST_F(ValueEntry, LoadRowShowsTheTextsWithTheSignOfTheNumber) {
       d.loadIm = -5;
       d.loadReText = "1";
       d.loadImText = "-5";
+      d.Row(4) = PlainRow(" 1 -5 j ohm");
     });
     view.prompts.clear();
     view.messages.clear();
@@ -152,9 +152,12 @@ TEST_F(ValueEntry, DecimalPointRetryFollowsTheSeparator) {
     });
     view.messages.clear();
     view.answers = {c.typed};
+    const std::string before = D().ValueText(1);
     m.EditKeyPress(Field::Edit1, '\r');
-    EXPECT_EQ(D().ValueText(1), c.stored) << c.separator << " " << c.typed;
-    EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator " + c.stored + " pF");
+    // A refused text leaves the value in use on the row.
+    const std::string shown = c.accepted ? c.stored : before;
+    EXPECT_EQ(D().ValueText(1), shown) << c.separator << " " << c.typed;
+    EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator " + shown + " pF");
     EXPECT_DOUBLE_EQ(D().Value(1), c.accepted ? c.value : 25) << c.separator << " " << c.typed;
     EXPECT_EQ(MessageTexts(),
               c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kBadElement});
@@ -176,7 +179,6 @@ TEST_F(ValueEntry, RetryLeavesTheTextsOfOtherPositionsAlone) {
   view.answers = {"0.1x"};
   m.EditKeyPress(Field::Edit1, '\r');
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
-  EXPECT_EQ(D().ValueText(1), "0.1x");
   EXPECT_EQ(D().loadImText, "0.5");
   EXPECT_EQ(D().lineZ0Text, "75.5");
 
@@ -216,7 +218,8 @@ TEST_F(ValueEntry, RetryTurnsEveryTextThePositionReads) {
 }
 
 // A retry that fails as well puts back every text it turned: a valid text
-// beside the bad one must not become one this system refuses.
+// beside the bad one must not become one this system refuses. (Texts that
+// come from a file; typed ones that fail are refused as a whole.)
 TEST_F(ValueEntry, AFailedRetryPutsBackTheTextsItTurned) {
   struct Case {
     const char* what;
@@ -242,11 +245,11 @@ TEST_F(ValueEntry, AFailedRetryPutsBackTheTextsItTurned) {
       d.loadIm = -5;  // the row's sign
     });
     view.messages.clear();
-    view.answers = {c.first, c.second};
-    if (c.position == 4)
-      m.ZlBoxClick();
-    else
-      m.EditKeyPress(Field::Edit2, '\r');
+    Set([&](Design& d) {
+      d.ValueText(c.position) = c.first;
+      (c.position == 4 ? d.loadImText : d.lineZ0Text) = c.second;
+    });
+    m.ParseElementText(c.position);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
     EXPECT_EQ(D().ValueText(c.position), c.first);
     EXPECT_EQ(c.position == 4 ? D().loadImText : D().lineZ0Text, c.second);
@@ -311,17 +314,26 @@ TEST_F(ValueEntry, KindOutsideTheRingAsksNothingAndKeepsItsRow) {
   EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(ValueEntry, ARejectedRowStaysAfterAValidEntryElsewhere) {
+TEST_F(ValueEntry, ARefusedRowKeepsItsValueAfterAValidEntryElsewhere) {
   Set([&](Design& d) {
     d.Kind(1) = kSeriesCapacitor;
     d.Kind(2) = kParallelInductor;
   });
   view.answers = {"abc", "0.2"};
+  const std::string before = view.Text(Field::Edit1);
   m.EditKeyPress(Field::Edit1, '\r');
   m.EditKeyPress(Field::Edit2, '\r');
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
-  EXPECT_EQ(view.Text(Field::Edit1), " Serie condensator abc pF");
+  EXPECT_EQ(view.Text(Field::Edit1), before);
   EXPECT_EQ(view.Text(Field::Edit2), " Parallel spoel 0.2 uH");
+  // The refused text waits for its own row's next box.
+  view.prompts.clear();
+  view.answers = {FakeView::kCancel};
+  m.EditKeyPress(Field::Edit1, '\r');
+  ASSERT_EQ(view.prompts.size(), 1u);
+  EXPECT_EQ(view.prompts[0].defaultText, "abc");
+  EXPECT_EQ(view.Text(Field::Edit1), before);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement}) << "no second message";
   EXPECT_DOUBLE_EQ(D().Value(2), 0.2);
 }
 
@@ -335,10 +347,9 @@ TEST_F(ValueEntry, ANumberTooLargeToStoreIsABadValue) {
     view.messages.clear();
     view.answers = {text};
     m.EditKeyPress(Field::Edit1, '\r');
-    EXPECT_EQ(D().ValueText(1), text);
     EXPECT_DOUBLE_EQ(D().Value(1), 25);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kBadElement});
-    EXPECT_EQ(view.Text(Field::Edit1), std::string(" Serie weerstand ") + text + " ohm");
+    EXPECT_EQ(view.Text(Field::Edit1), " Serie weerstand");
   }
   // The largest storable magnitudes are still values.
   Set([&](Design& d) { d.ValueText(1) = "-1.7e38"; });
@@ -364,7 +375,8 @@ TEST_F(ValueEntry, StoredTextsHoldAtMost255Characters) {
   EXPECT_DOUBLE_EQ(D().znorm, 75);
 }
 
-// Both buttons ask one number with the same retry; the text stays when rejected.
+// Both buttons ask one number with the same retry; refused, the field keeps
+// the number in use.
 TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
   struct Button {
     void (Presenter::*click)();
@@ -401,7 +413,7 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
       EXPECT_EQ(view.prompts[0].caption, b.caption);
       EXPECT_EQ(view.prompts[0].prompt, "Geef nieuwe waarde");
       EXPECT_EQ(view.prompts[0].defaultText, before);
-      EXPECT_EQ(view.Text(b.field), c.stored) << b.caption << " '" << c.typed << "'";
+      EXPECT_EQ(view.Text(b.field), c.accepted ? c.stored : before) << b.caption << " '" << c.typed << "'";
       EXPECT_DOUBLE_EQ(D().*b.number, c.accepted ? c.value : previous) << b.caption << " '" << c.typed << "'";
       EXPECT_EQ(MessageTexts(),
                 c.accepted ? std::vector<std::string>{} : std::vector<std::string>{b.message});
@@ -411,8 +423,10 @@ TEST_F(ValueEntry, ButtonsConvertTheirFieldWithOneRetry) {
   }
 }
 
+// A refused frequency changes nothing, the bar neither.
 TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
   for (const char* typed : {"200", "abc"}) {
+    m.LoadPictureClick();
     Set([&](Design& d) {
       d.foText = "100";
       d.foOmega = 100 * kTwoPi * 1e6;
@@ -420,7 +434,7 @@ TEST_F(ValueEntry, FrequencyButtonRecentresTheSweepAndKeepsFo) {
     view.SetScrollPosition(250);
     view.answers = {typed};
     m.FreqButtonClick();
-    EXPECT_EQ(view.ScrollPosition(), 100) << typed;
+    EXPECT_EQ(view.ScrollPosition(), std::string(typed) == "abc" ? 250 : 100) << typed;
     EXPECT_EQ(view.Text(Field::FoEdit), "100") << typed;
     EXPECT_DOUBLE_EQ(D().foOmega, 100 * kTwoPi * 1e6) << typed;
   }

@@ -174,6 +174,30 @@ TEST(Bandwidth, NothingToFindWithoutSamplesOrAnAnalysisSample) {
   EXPECT_EQ(FindBandwidth(samples, std::nullopt, 2).state, State::kNotComputable);
 }
 
+// Over a band, the analysis frequency outside it is outside, with or without
+// samples there (a measured load that covers none of the band, none at the
+// analysis frequency); inside it the samples decide as before.
+TEST(Bandwidth, OutsideTheBandWhateverTheSamples) {
+  const std::vector<BandSample> samples = {*SampleOf(10, {50, 0}, 50), *SampleOf(20, {50, 0}, 50)};
+  const Band band{10, 20, 2};
+  const struct {
+    double analysisMHz;
+    bool withSamples, withAnalysis;
+    State state;
+  } rows[] = {
+      {25, false, false, State::kOutsideBand},  {25, true, false, State::kOutsideBand},
+      {5, false, true, State::kOutsideBand},    {15, false, true, State::kNotComputable},
+      {15, true, false, State::kNotComputable}, {15, true, true, State::kFound},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.analysisMHz);
+    const auto analysis = r.withAnalysis ? SampleOf(r.analysisMHz, {50, 0}, 50) : std::nullopt;
+    const Bandwidth bw = FindBandwidthInBand(
+        band, r.analysisMHz, r.withSamples ? samples : std::vector<BandSample>{}, analysis, 2);
+    EXPECT_EQ(bw.state, r.state);
+  }
+}
+
 TEST(Bandwidth, BestSampleIsTheLowestSwr) {
   const Ladder lc = LadderOf({{kSeriesInductor, 0.1}, {kSeriesCapacitor, 25.330295910584}});
   const Band band{50, 150, 11};

@@ -57,14 +57,19 @@ class FakeWindow : public FormView {
   };
   // Answers the next input box with the queued text (kCancel: the default).
   std::string InputBox(const std::string& c, const std::string& p, const std::string& d) override {
+    return InputQuery(c, p, d).value_or(d);
+  }
+  std::optional<std::string> InputQuery(const std::string& c, const std::string& p,
+                                        const std::string& d) override {
     prompts.push_back({c, p, d});
     if (answers.empty()) {
       Unexpected("input box '" + c + "'");
-      return d;
+      return std::nullopt;
     }
     std::string a = answers.front();
     answers.pop_front();
-    return a == kCancel ? d : a;
+    if (a == kCancel) return std::nullopt;
+    return a;
   }
   struct Message {
     std::string text;

@@ -141,6 +141,11 @@ void ShowTitleInside(QInputDialog& dialog, const QString& title) {
 
 std::string InputBox(QWidget* parent, const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
+  return InputQuery(parent, caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::optional<std::string> InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
+                                      const std::string& defaultText) {
   QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromCore(caption));
@@ -148,12 +153,14 @@ std::string InputBox(QWidget* parent, const std::string& caption, const std::str
   ShowTitleInside(dialog, FromCore(caption));
   dialog.setTextValue(FromCore(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputBoxMaxLength);
-  if (ExecModal(dialog) != QDialog::Accepted) return defaultText;
+  if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return TypedToCore(dialog.textValue());
 }
 
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons) {
-  QMessageBox box(IconOf(type), QStringLiteral("Vorlek"), FromCore(text), ButtonsOf(buttons), parent);
+  // A box that asks Yes or No is a question, whatever kind it was given.
+  const QMessageBox::Icon icon = (buttons & mbYes) ? QMessageBox::Question : IconOf(type);
+  QMessageBox box(icon, QStringLiteral("Vorlek"), FromCore(text), ButtonsOf(buttons), parent);
   if (buttons & mbYes) box.setDefaultButton(QMessageBox::Yes);
   ExecModal(box);
   QAbstractButton* clicked = box.clickedButton();

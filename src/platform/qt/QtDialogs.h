@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <optional>
 #include <string>
 
 #include "platform/Dialogs.h"
@@ -19,8 +20,12 @@ constexpr int kInputBoxMaxLength = 255;
 // text, OK and Cancel. Returns the edited text on OK, the default on Cancel.
 std::string InputBox(QWidget* parent, const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
+// The same box; none on Cancel.
+std::optional<std::string> InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
+                                      const std::string& defaultText);
 
-// A message box with the icon of its kind and OK or Yes/No buttons. Closing it
+// A message box with the icon of its kind (a question's with Yes/No buttons)
+// and OK or Yes/No buttons. Closing it
 // otherwise counts as its escape button: No when there is one, else OK.
 ModalResult MessageDlg(QWidget* parent, const std::string& text, MsgDlgType type, MsgDlgButtons buttons);
 

@@ -93,7 +93,7 @@ inline const char* const kExplainedMessages[] = {
     "Kan niet berekend worden",
     "oneindig",
     "Het verlies kan niet berekend worden",
-    "Buiten het meetbereik",
+    "Buiten het meetbereik van %1 tot %2 %3",
     "Regel %1 van het meetbestand: %2.",
     "Meetbestand %1 niet gevonden; de ingetypte belasting wordt gebruikt",
     "Meetbestand %1 is niet te gebruiken; de ingetypte belasting wordt gebruikt.\n%2",

@@ -1,0 +1,62 @@
+// "Opslaan": the design written into the file it came from, as every editor
+// saves, without the dialog; a design from no file is asked its name as
+// "Bewaren" asks it.
+#include <string>
+
+#include "files/TempFolder.h"
+#include "presenter/PresenterFixture.h"
+
+namespace {
+
+class SaveInPlace : public PresenterTest {
+ protected:
+  void TypeLoad(const std::string& re, const std::string& im) {
+    view.answers = {re, im};
+    m.ZlBoxClick();
+  }
+  TempFolder dir;
+};
+
+TEST_F(SaveInPlace, WritesTheOpenedFileWithoutTheDialog) {
+  const std::string path = dir / "filter.EPN";
+  TypeLoad("25", "-50");
+  Save(path);
+  ASSERT_TRUE(view.unexpected.empty());
+  const std::string saved = ReadBytes(path);
+  m.LoadPictureClick();
+  Open(path);
+  ASSERT_EQ(view.Caption(), "Vorlek " + path);
+  // A change, then Opslaan: no dialog, the same file holds the change.
+  TypeLoad("75", "10");
+  view.chosenFiles.clear();
+  m.OpslaanClick();
+  EXPECT_TRUE(view.unexpected.empty()) << "no dialog is shown";
+  const std::string written = ReadBytes(path);
+  EXPECT_NE(written, saved);
+  // Bewaren writes the same bytes under the name it is given.
+  Save(dir / "kopie.EPN");
+  std::string copy = ReadBytes(dir / "kopie.EPN");
+  EXPECT_EQ(copy.replace(copy.find(dir / "kopie.EPN"), (dir / "kopie.EPN").size(), path), written);
+  m.LoadPictureClick();
+  Open(path);
+  EXPECT_DOUBLE_EQ(D().loadRe, 75);
+  EXPECT_DOUBLE_EQ(D().loadIm, 10);
+}
+
+TEST_F(SaveInPlace, ADesignFromNoFileIsAskedItsName) {
+  const std::string path = dir / "nieuw.EPN";
+  TypeLoad("50", "0");
+  view.chosenFiles = {path};
+  m.OpslaanClick();
+  EXPECT_TRUE(view.chosenFiles.empty()) << "the save dialog was asked";
+  EXPECT_EQ(view.saveInitial, "");
+  EXPECT_EQ(D().fileName, path);
+  EXPECT_FALSE(ReadBytes(path).empty());
+  // Cancelled, nothing is written.
+  m.LoadPictureClick();
+  view.chosenFiles = {FakeView::kCancel};
+  m.OpslaanClick();
+  EXPECT_TRUE(D().fileName.empty());
+}
+
+}  // namespace
