@@ -10,7 +10,7 @@
 
 #include "BenchDisplay.h"
 #include "XvfbServer.h"
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 
 namespace {
 

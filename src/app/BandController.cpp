@@ -13,9 +13,9 @@
 #include "design/BandEntry.h"
 #include "design/BandSweep.h"
 #include "design/Frequency.h"
-#include "platform/Application.h"
 #include "platform/Format.h"
 #include "platform/SiValue.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/QtDialogs.h"
 #include "presenter/Readouts.h"
 

@@ -22,7 +22,7 @@
 #include "app/StartupProbe.h"
 #include "app/VirtualKeys.h"
 #include "app/Vorlekabt.h"
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/LayeredCanvas.h"
 #include "platform/qt/PaintBox.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/FormView.h"
+#include "presenter/FormView.h"
 #include "presenter/Presenter.h"
 
 class DesktopParts;

@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
-#include "app/Language.h"
 #include "app/DesktopParts.h"
+#include "app/Language.h"
 #include "app/RecoverySignals.h"
 #include "app/Vorlekabt.h"
 #include "app/Vorlekun.h"
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 
 int main(int argc, char** argv) {
   // Help, the version and a wrong command line need no display; they speak

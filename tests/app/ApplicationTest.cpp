@@ -6,8 +6,8 @@
 
 #include "app/support/ModalAnswerer.h"
 #include "app/support/QtText.h"
-#include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/DecimalSeparatorOf.h"
 
 namespace {

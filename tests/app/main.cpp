@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/Language.h"
-#include "platform/Application.h"
 #include "platform/Format.h"
+#include "platform/qt/Application.h"
 
 // Form tests run on Qt's offscreen platform unless told otherwise, with the
 // program's own application object and its default error handler, in the

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "hidpi/Screens.h"
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 
 // Form tests on Qt's offscreen platform with the screens of Screens.h: the
 // windows start on a screen of device pixel ratio 2, as on a 4K laptop, and

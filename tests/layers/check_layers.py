@@ -20,15 +20,10 @@ ALLOWED = {
     "tools": {"platform", "platform/qt"},
 }
 CORE = {"platform", "rf", "design", "files", "chart", "schematic", "presenter"}
-# The application object's header stands where main() looks for it, but it is
-# of the Qt layer.
-QT_FILES = {"platform/Application.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def folder_of(path, root):
-    if path.relative_to(root).as_posix() in QT_FILES:
-        return "platform/qt"
     parts = path.relative_to(root).parts[:-1]
     name = "/".join(parts)
     return name if name in ALLOWED else parts[0]

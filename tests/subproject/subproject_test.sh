@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds Vorlek as a packager or another project would: as a subproject of a
-# small outer project, in Release, with warnings as errors. First with the
-# defaults (the library and the program only), then once more with the tests
-# and benchmarks, which are built and whose core tests are run at -O3.
+# small outer project, in Release, with warnings as errors. The outer project
+# is configured twice, with the defaults (the library and the program only)
+# and with the tests and benchmarks, and built once, the second way: the
+# configurations differ in which targets they define, not in how anything is
+# compiled. The core tests are run at -O3. The form tests are built and run by
+# the normal builds only.
 #   subproject_test.sh <cmake> <ctest> <vorlek source folder> <work folder> <jobs>
 set -euo pipefail
 cmake="$1" ctest="$2" source="$3" work="$4" jobs="$5"
@@ -18,6 +21,9 @@ configure() {
 }
 
 configure -DOUTER_EXPECT_TESTS=OFF
+# Without this test itself, which would start the whole build again inside.
+configure -DOUTER_EXPECT_TESTS=ON -DVORLEK_TESTS=ON -DVORLEK_BENCH=ON -DVORLEK_SUBPROJECT_TEST=OFF \
+  -DOUTER_BUILD_FORM_TESTS=OFF
 "$cmake" --build "$build" -j"$jobs"
 [ -x "$build/vorlek/src/vorlek" ] || { echo "FAIL: the program was not built"; exit 1; }
 third="$("$build/outer_uses_core")"
@@ -25,9 +31,6 @@ third="$("$build/outer_uses_core")"
 name="$(QT_QPA_PLATFORM=offscreen "$build/outer_uses_lib")"
 [ "$name" = "AboutBox" ] || { echo "FAIL: the form library made '$name'"; exit 1; }
 
-# Without this test itself, which would start the whole build again inside.
-configure -DOUTER_EXPECT_TESTS=ON -DVORLEK_TESTS=ON -DVORLEK_BENCH=ON -DVORLEK_SUBPROJECT_TEST=OFF
-"$cmake" --build "$build" -j"$jobs"
 # The form and window tests need more than the core and are left to the main build.
-"$ctest" --test-dir "$build/vorlek" -j"$jobs" --output-on-failure -E '^(app|window)\.'
+"$ctest" --test-dir "$build/vorlek" -j"$jobs" --output-on-failure -E '^(app|window)\.|^test_app_NOT_BUILT'
 echo "Vorlek builds and works as a Release subproject"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FormView.h"
 #include "platform/RecordingCanvas.h"
+#include "presenter/FormView.h"
 
 // The one stand-in for the main window, for tests, benchmarks and fuzzers:
 // fields are strings, the canvases record what is drawn (the chart may be

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/qt/ProgramIcon.h"
 #include "platform/Format.h"
 #include "platform/qt/DecimalSeparatorOf.h"
+#include "platform/qt/ProgramIcon.h"
 
 namespace {
 
