@@ -41,8 +41,9 @@ void CheckAt(Presenter& m, FuzzWindow& v, int percent) {
   const bool covered = d.measurement.curve->Covers(d.freqMHz * 1e6);
   Require(m.LastEvaluation().loadKnown == covered, "a load outside the range or none inside it");
   Require(v.Text(Field::Edit4).starts_with(" " + d.measurement.name + ": "), "the load row names no file");
-  Require((v.Text(Field::SWRedit) == kOutside) == !covered, "the SWR does not follow the range");
-  Require((v.Text(Field::Edit5) == kOutside) == !covered, "Z in does not follow the range");
+  // "Buiten het meetbereik van 75 tot 110 GHz": the range follows.
+  Require(v.Text(Field::SWRedit).starts_with(kOutside) == !covered, "the SWR does not follow the range");
+  Require(v.Text(Field::Edit5).starts_with(kOutside) == !covered, "Z in does not follow the range");
 }
 
 }  // namespace
