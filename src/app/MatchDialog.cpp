@@ -97,6 +97,25 @@ std::vector<Column> ColumnsOf(const MatchList& list) {
   return columns;
 }
 
+// The text on two lines, broken at the space that makes the longer line the
+// shortest; unchanged when no break makes it narrower.
+QString OnTwoLines(const QString& text, const QFontMetrics& metrics) {
+  QString best = text;
+  int narrowest = metrics.horizontalAdvance(text);
+  for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+    const int width =
+        std::max(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
+    if (width < narrowest) {
+      narrowest = width;
+      best = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+    }
+  }
+  return best;
+}
+
+// Room the window's frame may take beside the dialog on the screen.
+constexpr int kWindowFrameRoom = 24;
+
 }  // namespace
 
 MatchDialog::MatchDialog(const Design& design, const MatchExtras& extras, QWidget* parent)
@@ -152,19 +171,16 @@ void MatchDialog::AddTable() {
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  FillTable();
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   // The networks stay in their order until a header is clicked.
   header->setSortIndicator(-1, Qt::AscendingOrder);
+  FillTable();
   connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
     if (column >= 0) table_->sortItems(column, order);
   });
   if (!list_.rows.empty()) table_->selectRow(0);
-  // All columns in view where the screen is wide enough.
-  const int wanted = table_->sizeHint().width();
-  table_->setMinimumWidth(std::min(wanted, screen()->availableGeometry().width() * 9 / 10));
   layout_->addWidget(table_);
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (!SolutionInRow(row)) return;
@@ -184,6 +200,60 @@ void MatchDialog::FillTable() {
   const QHeaderView* header = table_->horizontalHeader();
   if (header->sortIndicatorSection() >= 0)
     table_->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+  FitColumns();
+}
+
+// The width of the table with every column as wide as its cells and header.
+int MatchDialog::TableWidth() const {
+  const QHeaderView* header = table_->horizontalHeader();
+  const auto* view = static_cast<const QAbstractItemView*>(table_);
+  int width = 2 * table_->frameWidth();
+  for (int c = 0; c < table_->columnCount(); ++c)
+    width += header->sectionResizeMode(c) == QHeaderView::ResizeToContents
+                 ? std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c))
+                 : header->sectionSize(c);
+  return width;
+}
+
+// Every column in view where the screen allows: a table wider than the
+// screen's room first breaks the headers wider than their cells onto two
+// lines, and then wraps the words of the first column, whose texts are the
+// longest, onto two; the dialog's first width is the table's, within the
+// screen.
+void MatchDialog::FitColumns() {
+  ensurePolished();  // the widths in the style and fonts the dialog is shown in
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  const QMargins margins = layout_->contentsMargins();
+  // The dialog comes up on its window's screen.
+  const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  const int room =
+      where->availableGeometry().width() - margins.left() - margins.right() - 2 * kWindowFrameRoom;
+  const auto* view = static_cast<const QAbstractItemView*>(table_);
+  if (TableWidth() > room && !list_.rows.empty()) {
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      QTableWidgetItem* item = table_->horizontalHeaderItem(c);
+      // Only where that gains much: a header's last word alone is no gain.
+      const QString broken = OnTwoLines(item->text(), metrics);
+      if (header->sectionSizeHint(c) > view->sizeHintForColumn(c) &&
+          4 * metrics.size(0, broken).width() < 3 * metrics.size(0, item->text()).width())
+        item->setText(broken);
+    }
+  }
+  // Two lines of the first column at most: where even they leave the table
+  // too wide, its texts stay on one line and the scroll bar shows the rest.
+  const int over = TableWidth() - room;
+  const int first = std::max(view->sizeHintForColumn(0), header->sectionSizeHint(0));
+  if (over > 0 && table_->columnCount() > 1 && 2 * over <= first) {
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    header->resizeSection(0, first - over);
+    table_->setWordWrap(true);
+    table_->resizeRowsToContents();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
+  table_->setMinimumWidth(std::min(TableWidth(), room));
 }
 
 void MatchDialog::FillRows() {

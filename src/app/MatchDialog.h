@@ -36,6 +36,8 @@ class MatchDialog : public QDialog {
   void FillTable();
   void FillRows();
   void ShowReason();
+  void FitColumns();
+  int TableWidth() const;
   // The place of the selected row's network in the list, or -1.
   int ChosenIndex() const;
   std::optional<MatchSolution> SolutionInRow(int row) const;

@@ -24,8 +24,7 @@ void UsePen(Canvas& c, Color color) {
 void DrawConductanceCircle(Canvas& c, const ChartGeometry& g, double conductance) {
   const double radius = g.radius / (conductance + 1);
   const double left = g.centerX - g.radius;
-  c.Ellipse(PixelRound(left), PixelRound(g.centerY - radius), PixelRound(left + 2 * radius),
-            PixelRound(g.centerY + radius));
+  c.EllipseAt(left, g.centerY - radius, left + 2 * radius, g.centerY + radius);
 }
 
 // The susceptance arc b: the reactance arc x = b of the grid turned half a
@@ -33,28 +32,25 @@ void DrawConductanceCircle(Canvas& c, const ChartGeometry& g, double conductance
 // circuit. Half a turn keeps the sense of the arc.
 void DrawSusceptanceArc(Canvas& c, const ChartGeometry& g, double b) {
   const double cx = g.centerX, cy = g.centerY, radius = g.radius;
-  auto mirrorX = [cx](double x) { return PixelRound(2 * cx - x); };
-  auto mirrorY = [cy](double y) { return PixelRound(2 * cy - y); };
+  auto mirrorX = [cx](double x) { return 2 * cx - x; };
+  auto mirrorY = [cy](double y) { return 2 * cy - y; };
   const double l = cx + radius * (1 - 1 / b), r = cx + radius * (1 + 1 / b);
   const double t = cy, bottom = cy - 2 * radius / b;
   const double twoTheta = 2 * std::atan(b);
   const double px = cx - radius * std::cos(twoTheta), py = cy - radius * std::sin(twoTheta);
   const double ox = cx + radius, oy = cy;
-  const int x1 = mirrorX(l), x2 = mirrorX(r), y1 = mirrorY(t), y2 = mirrorY(bottom);
+  const double x1 = mirrorX(l), x2 = mirrorX(r), y1 = mirrorY(t), y2 = mirrorY(bottom);
   if (b > 0)
-    c.Arc(x1, y1, x2, y2, mirrorX(px), mirrorY(py), mirrorX(ox), mirrorY(oy));
+    c.ArcAt(x1, y1, x2, y2, mirrorX(px), mirrorY(py), mirrorX(ox), mirrorY(oy));
   else
-    c.Arc(x1, y1, x2, y2, mirrorX(ox), mirrorY(oy), mirrorX(px), mirrorY(py));
+    c.ArcAt(x1, y1, x2, y2, mirrorX(ox), mirrorY(oy), mirrorX(px), mirrorY(py));
 }
 
-void DrawPolyline(Canvas& c, const ChartGeometry& g, const std::vector<GammaPoint>& points) {
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const PixelPoint p = PixelOf(g, points[i]);
-    if (i == 0)
-      c.MoveTo(p.x, p.y);
-    else
-      c.LineTo(p.x, p.y);
-  }
+void DrawCurve(Canvas& c, const ChartGeometry& g, const std::vector<GammaPoint>& points) {
+  std::vector<TracePoint> curve;
+  curve.reserve(points.size());
+  for (const GammaPoint& p : points) curve.push_back(TracePointOf(g, p));
+  c.Curve(curve);
 }
 
 // The arc of constant Q above the axis: on the circle about (0, -1/Q) through
@@ -87,9 +83,9 @@ void DrawArrow(Canvas& c, const ChartGeometry& g, GammaPoint from, GammaPoint ti
   if (!(length > 1e-9) || !std::isfinite(length)) return;
   const double back = std::atan2(-dy, -dx);
   for (double side : {-kArrowHalfAngle, kArrowHalfAngle}) {
-    c.MoveTo(PixelRound(t.x), PixelRound(t.y));
-    c.LineTo(PixelRound(t.x + kArrowLength * std::cos(back + side)),
-             PixelRound(t.y + kArrowLength * std::sin(back + side)));
+    const double x = t.x + kArrowLength * std::cos(back + side),
+                 y = t.y + kArrowLength * std::sin(back + side);
+    c.Curve({{PixelRound(t.x), PixelRound(t.y), t.x, t.y}, {PixelRound(x), PixelRound(y), x, y}});
   }
 }
 
@@ -108,21 +104,20 @@ void DrawSwrCircle(Canvas& c, const ChartGeometry& g, double swr) {
   if (!(swr >= 1) || !std::isfinite(swr)) return;
   UsePen(c, kSwrCircleColor);
   const double radius = g.radius * (swr - 1) / (swr + 1);
-  c.Ellipse(PixelRound(g.centerX - radius), PixelRound(g.centerY - radius), PixelRound(g.centerX + radius),
-            PixelRound(g.centerY + radius));
+  c.EllipseAt(g.centerX - radius, g.centerY - radius, g.centerX + radius, g.centerY + radius);
 }
 
 void DrawQArcs(Canvas& c, const ChartGeometry& g, double q) {
   if (!(q > 0) || !std::isfinite(q)) return;
   UsePen(c, kQArcColor);
-  DrawPolyline(c, g, QArcPoints(q, 1));
-  DrawPolyline(c, g, QArcPoints(q, -1));
+  DrawCurve(c, g, QArcPoints(q, 1));
+  DrawCurve(c, g, QArcPoints(q, -1));
 }
 
 void DrawLocus(Canvas& c, const ChartGeometry& g, const std::vector<GammaPoint>& locus) {
   if (locus.empty()) return;
   UsePen(c, kLocusColor);
-  DrawPolyline(c, g, locus);
+  DrawCurve(c, g, locus);
   c.Brush.SetColor(kLocusColor);
   DrawEndMark(c, PixelOf(g, locus.front()));
   DrawEndMark(c, PixelOf(g, locus.back()));

@@ -20,11 +20,10 @@ int Percent(int width, int k) { return static_cast<int>(static_cast<long long>(w
 // The geometry variables are 16-bit; a box too large for them is clamped.
 std::int16_t ToInt16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
-// An ellipse in the box of two corners given in either order, each rounded to
-// the nearest pixel.
+// An ellipse in the box of two corners given in either order, on the screen
+// each rounded to the nearest pixel.
 void EllipseIn(Canvas& c, double x1, double y1, double x2, double y2) {
-  const int l = PixelRound(x1), t = PixelRound(y1), r = PixelRound(x2), b = PixelRound(y2);
-  c.Ellipse(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
+  c.EllipseAt(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void DrawTitles(Canvas& c, int w, int leftEnd, int axisY) {
@@ -73,19 +72,19 @@ void DrawResistanceCircle(Canvas& c, const ChartGeometry& g, double r) {
 void DrawReactanceArc(Canvas& c, const ChartGeometry& g, double x) {
   const int w = c.Width();
   const double cx = g.centerX, cy = g.centerY, radius = g.radius;
-  const int l = PixelRound(cx + radius * (1 - 1 / x)), t = PixelRound(cy);
-  const int r = PixelRound(cx + radius * (1 + 1 / x)), b = PixelRound(cy - 2 * radius / x);
+  const double l = cx + radius * (1 - 1 / x), t = cy;
+  const double r = cx + radius * (1 + 1 / x), b = cy - 2 * radius / x;
   const double twoTheta = 2 * std::atan(x);
   const double px = cx - radius * std::cos(twoTheta);
   const double py = cy - radius * std::sin(twoTheta);
-  const int ox = g.centerX + g.radius, oy = g.centerY;
-  const int bl = std::min(l, r), bt = std::min(t, b), br = std::max(l, r), bb = std::max(t, b);
+  const double ox = cx + radius, oy = cy;
+  const double bl = std::min(l, r), bt = std::min(t, b), br = std::max(l, r), bb = std::max(t, b);
   const std::string label = FloatToStrF(x, ffFixed, 3, 1) + "j";
   if (x > 0) {
-    c.Arc(bl, bt, br, bb, PixelRound(px), PixelRound(py), ox, oy);
+    c.ArcAt(bl, bt, br, bb, px, py, ox, oy);
     c.TextOut(PixelRound(1.06 * px - Percent(w, 5)), PixelRound(py - Percent(w, 3)), label);
   } else {
-    c.Arc(bl, bt, br, bb, ox, oy, PixelRound(px), PixelRound(py));
+    c.ArcAt(bl, bt, br, bb, ox, oy, px, py);
     c.TextOut(PixelRound(1.07 * px - Percent(w, 6)), PixelRound(py), label);
   }
 }

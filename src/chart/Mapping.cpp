@@ -24,6 +24,12 @@ ScreenPoint ScreenPointOf(const ChartGeometry& g, GammaPoint p) {
   return {g.centerX + g.radius * p.re, g.centerY + g.radius * -p.im};
 }
 
+TracePoint TracePointOf(const ChartGeometry& g, GammaPoint p) {
+  const PixelPoint pixel = PixelOf(g, p);
+  const ScreenPoint exact = ScreenPointOf(g, p);
+  return {pixel.x, pixel.y, exact.x, exact.y};
+}
+
 std::optional<GammaPoint> GammaAt(const ChartGeometry& g, int x, int y) {
   if (g.radius <= 0) return std::nullopt;
   const double u = (static_cast<double>(x) - g.centerX) / g.radius;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/Canvas.h"
 #include "rf/Gamma.h"
 
 // The mapping between points of the Gamma plane and pixels of the chart box.
@@ -38,6 +39,9 @@ PixelPoint AdmittancePixelOf(const ChartGeometry& g, GammaPoint p);
 
 // The same position unrounded.
 ScreenPoint ScreenPointOf(const ChartGeometry& g, GammaPoint p);
+
+// A point of a curve through the chart: its pixel and its unrounded position.
+TracePoint TracePointOf(const ChartGeometry& g, GammaPoint p);
 
 // The point of the plane under a pixel; none when no chart is drawn (radius 0
 // or less).

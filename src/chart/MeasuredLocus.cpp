@@ -5,13 +5,14 @@ void DrawMeasuredLocus(Canvas& c, const ChartGeometry& g, const std::vector<Gamm
   c.Pen.Mode = PenMode::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Color = kMeasuredLocusColor;
-  const PixelPoint start = PixelOf(g, locus.front());
-  c.MoveTo(start.x, start.y);
+  std::vector<TracePoint> curve;
+  curve.reserve(locus.size() + 1);
+  for (const GammaPoint& p : locus) curve.push_back(TracePointOf(g, p));
   // A locus of one frequency is a dot.
-  if (locus.size() == 1) c.LineTo(start.x + 1, start.y);
-  for (std::size_t i = 1; i < locus.size(); ++i) {
-    const PixelPoint p = PixelOf(g, locus[i]);
-    c.LineTo(p.x, p.y);
+  if (locus.size() == 1) {
+    const TracePoint start = curve.front();
+    curve.push_back({start.x + 1, start.y, start.exactX + 1, start.exactY});
   }
+  c.Curve(curve);
   c.Pen.Color = clBlack;
 }

@@ -81,33 +81,28 @@ void DrawArc(Canvas& c, const ChartGeometry& g, const ArcPath& arc) {
   const double dy = p1.y - p0.y;
   const bool straight = arc.mayBeTooLarge && TooLargeToDraw(q);
   if (!straight && dx * dx + dy * dy > 10) {
-    c.Arc(PixelRound(q.x1), PixelRound(q.y1), PixelRound(q.x2), PixelRound(q.y2), PixelRound(s.x),
-          PixelRound(s.y), PixelRound(e.x), PixelRound(e.y));
+    c.ArcAt(q.x1, q.y1, q.x2, q.y2, s.x, s.y, e.x, e.y);
   } else {
     c.MoveTo(PixelRound(s.x), PixelRound(s.y));
     c.LineTo(PixelRound(e.x), PixelRound(e.y));
   }
 }
 
-// The line's polyline; a point without a place lifts the pen.
+// The line's polyline, one curve between gaps; a point without a place lifts
+// the pen.
 void DrawPolyline(Canvas& c, const ChartGeometry& g, const PolylinePath& line) {
-  const PixelPoint start = PixelOf(g, line.start);
-  c.MoveTo(start.x, start.y);
-  bool penDown = true;
+  c.Pen.Color = clRed;
+  std::vector<TracePoint> curve{TracePointOf(g, line.start)};
+  curve.reserve(line.points.size() + 1);
   for (const auto& point : line.points) {
-    c.Pen.Color = clRed;
-    if (!point) {
-      penDown = false;
+    if (point) {
+      curve.push_back(TracePointOf(g, *point));
       continue;
     }
-    const PixelPoint p = PixelOf(g, *point);
-    if (penDown) {
-      c.LineTo(p.x, p.y);
-    } else {
-      c.MoveTo(p.x, p.y);
-      penDown = true;
-    }
+    c.Curve(curve);
+    curve.clear();
   }
+  c.Curve(curve);
 }
 
 void DrawMarker(Canvas& c, PixelPoint p, Color outline, Color fill) {

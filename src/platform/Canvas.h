@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/RealMath.h"
 
 enum class BrushStyle { bsSolid, bsClear };
 enum class PenMode { pmCopy };
@@ -26,6 +29,15 @@ struct TBrush {
 
 struct TFont {
   int Size = 9;  // points
+};
+
+// A point of a curve: the pixel it is drawn on at the screen's resolution,
+// and where it truly lies, unrounded, in the same coordinates.
+struct TracePoint {
+  int x = 0;
+  int y = 0;
+  double exactX = 0;
+  double exactY = 0;
 };
 
 // The drawing surface of a paint box, with the old canvas's semantics.
@@ -54,6 +66,30 @@ class Canvas {
   // through (x4, y4), both from the box's centre; equal rays give the whole
   // ellipse.
   virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+  // One connected curve with the pen through the points, which leaves the pen
+  // at the last one. A canvas of pixels draws it from pixel to pixel, as
+  // MoveTo and LineTo would; a canvas that draws vectors draws it through the
+  // exact places as one path.
+  virtual void Curve(const std::vector<TracePoint>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (i == 0)
+        MoveTo(points[i].x, points[i].y);
+      else
+        LineTo(points[i].x, points[i].y);
+    }
+  }
+  // Ellipse and Arc at unrounded places: the corners are the true ellipse's
+  // extent and the ray points true positions, in the pixels' coordinates. A
+  // canvas of pixels rounds each to the nearest pixel and draws as Ellipse and
+  // Arc do; a canvas that draws vectors draws the true ellipse, the arc's
+  // rays equal when their rounded points are.
+  virtual void EllipseAt(double x1, double y1, double x2, double y2) {
+    Ellipse(PixelRound(x1), PixelRound(y1), PixelRound(x2), PixelRound(y2));
+  }
+  virtual void ArcAt(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    Arc(PixelRound(x1), PixelRound(y1), PixelRound(x2), PixelRound(y2), PixelRound(x3), PixelRound(y3),
+        PixelRound(x4), PixelRound(y4));
+  }
   // Text with its top-left corner at (x, y); on a brush-coloured background
   // when the brush is solid, transparent when it is clear.
   virtual void TextOut(int x, int y, const std::string& text) = 0;

@@ -147,7 +147,9 @@ TEST_F(FormOptions, MatchingDialogShowsTheChosenSeries) {
   QStringList headers;
   answer.Do(QStringLiteral("read the headers"), [&headers](QWidget* dialog) {
     auto* table = child<QTableWidget>(dialog, "MatchTable");
-    for (int c = 0; c < table->columnCount(); ++c) headers << table->horizontalHeaderItem(c)->text();
+    // A narrow screen breaks the long headers onto two lines.
+    for (int c = 0; c < table->columnCount(); ++c)
+      headers << table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     QTest::mouseClick(child<QPushButton>(dialog, "MatchCancel"), Qt::LeftButton);
   });
   Get<QAction>("Aanpassen1")->trigger();

@@ -18,9 +18,12 @@ namespace {
 
 QTableWidget* TableOf(QWidget* dialog) { return child<QTableWidget>(dialog, "MatchTable"); }
 
+// The headers' words, each header on one line (a narrow screen breaks the
+// long ones onto two).
 QStringList Headers(QTableWidget* table) {
   QStringList headers;
-  for (int c = 0; c < table->columnCount(); ++c) headers << table->horizontalHeaderItem(c)->text();
+  for (int c = 0; c < table->columnCount(); ++c)
+    headers << table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
   return headers;
 }
 
@@ -95,9 +98,8 @@ TEST_F(MatchWindow, ToepassenPutsTheChosenNetworkIntoTheWindow) {
   EXPECT_EQ(Text(answer.Last().type), "MatchDialog");
   EXPECT_EQ(Text(answer.Last().title), "Aanpassen");
   EXPECT_EQ(Text(load), "Belasting 25.00 -50 j ohm bij 100 MHz, Z n 50 ohm");
-  EXPECT_EQ(Text(headers),
-            Text(QStringList({"Schakeling", "Positie 1", "Waarde 1", "Positie 2", "Waarde 2",
-                              "Bandbreedte (MHz)"})));
+  EXPECT_EQ(Text(headers), Text(QStringList({"Schakeling", "Positie 1", "Waarde 1", "Positie 2", "Waarde 2",
+                                             "Bandbreedte (MHz)"})));
   EXPECT_EQ(first.size(), 4);
   EXPECT_EQ(Row("Edit1"), " Serie spoel 0.1194 uH");
   EXPECT_EQ(Row("Edit2"), " Parallel condensator 31.83 pF");

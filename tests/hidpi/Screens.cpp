@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kNames[] = {"sharp", "plain", "also-sharp", "fractional"};
+const char* const kNames[] = {"sharp", "plain", "also-sharp", "fractional", "laptop", "sxga"};
 
 }  // namespace
 
@@ -15,7 +15,9 @@ bool WriteScreenConfiguration(const QString& path) {
     {"name": "sharp", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 2},
     {"name": "plain", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1},
     {"name": "also-sharp", "x": 1600, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 2},
-    {"name": "fractional", "x": 2400, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1.5}
+    {"name": "fractional", "x": 2400, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1.5},
+    {"name": "laptop", "x": 3200, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "dpr": 1},
+    {"name": "sxga", "x": 4566, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}
   ]})";
   return file.write(json) == json.size();
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/qt/ArcClip.h"
+#include "platform/RealMath.h"
 
 namespace {
 
@@ -19,9 +19,23 @@ QColor ColorOf(Color c) { return QColor(QRgb(0xFF000000u | c)); }
 // The pixel's centre.
 QPointF At(double x, double y) { return {x + 0.5, y + 0.5}; }
 
+// An exact place within the pixel limit, as the pixels are: far off and not
+// finite is at the limit.
+double Limited(double v) {
+  return std::isnan(v) ? kPixelLimit : std::clamp(v, -1.0 * kPixelLimit, 1.0 * kPixelLimit);
+}
+
 QRectF BoxOf(const EllipseShape& e) { return {e.cx + 0.5 - e.rx, e.cy + 0.5 - e.ry, 2 * e.rx, 2 * e.ry}; }
 
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// The true ellipse whose extent the corners give, none where the pixels have
+// none.
+EllipseShape TrueEllipse(double x1, double y1, double x2, double y2) {
+  if (PixelRound(x1) == PixelRound(x2) || PixelRound(y1) == PixelRound(y2)) return {};
+  x1 = Limited(x1), y1 = Limited(y1), x2 = Limited(x2), y2 = Limited(y2);
+  return {(x1 + x2) / 2, (y1 + y2) / 2, std::fabs(x2 - x1) / 2, std::fabs(y2 - y1) / 2};
+}
 
 }  // namespace
 
@@ -56,27 +70,66 @@ void PainterCanvas::LineTo(int x, int y) {
   penY_ = y;
 }
 
+void PainterCanvas::Curve(const std::vector<TracePoint>& points) {
+  if (points.empty()) return;
+  QPainterPath path(At(Limited(points.front().exactX), Limited(points.front().exactY)));
+  for (std::size_t i = 1; i < points.size(); ++i)
+    path.lineTo(At(Limited(points[i].exactX), Limited(points[i].exactY)));
+  penX_ = points.back().x;
+  penY_ = points.back().y;
+  if (points.size() < 2) return;
+  UsePen();
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPath(path);
+}
+
+void PainterCanvas::UseBrush() {
+  painter_.setBrush(Brush.style == BrushStyle::bsSolid ? QBrush(ColorOf(Brush.color)) : QBrush(Qt::NoBrush));
+}
+
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const EllipseShape e = EllipseInBox(x1, y1, x2, y2);
   if (e.Empty()) return;
   UsePen();
-  painter_.setBrush(Brush.style == BrushStyle::bsSolid ? QBrush(ColorOf(Brush.color)) : QBrush(Qt::NoBrush));
+  UseBrush();
+  painter_.drawEllipse(BoxOf(e));
+}
+
+void PainterCanvas::EllipseAt(double x1, double y1, double x2, double y2) {
+  const EllipseShape e = TrueEllipse(x1, y1, x2, y2);
+  if (e.Empty()) return;
+  UsePen();
+  UseBrush();
   painter_.drawEllipse(BoxOf(e));
 }
 
 // The angles of the painter's arcs are the ellipse's parameter angles, as
 // the image canvas's are, counter-clockwise on the screen.
-void PainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const EllipseShape e = EllipseInBox(x1, y1, x2, y2);
-  if (e.Empty()) return;
-  const double from = RayParameter(e, x3, y3);
-  const double sweep = CounterClockwiseSweep(from, RayParameter(e, x4, y4));
+void PainterCanvas::DrawArc(const EllipseShape& e, double from, double sweep) {
   QPainterPath path;
   path.arcMoveTo(BoxOf(e), Degrees(from));
   path.arcTo(BoxOf(e), Degrees(from), Degrees(sweep));
   UsePen();
   painter_.setBrush(Qt::NoBrush);
   painter_.drawPath(path);
+}
+
+void PainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const EllipseShape e = EllipseInBox(x1, y1, x2, y2);
+  if (e.Empty()) return;
+  const double from = RayParameter(e, x3, y3);
+  DrawArc(e, from, CounterClockwiseSweep(from, RayParameter(e, x4, y4)));
+}
+
+void PainterCanvas::ArcAt(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                          double y4) {
+  const EllipseShape e = TrueEllipse(x1, y1, x2, y2);
+  if (e.Empty()) return;
+  const double from = RayParameter(e, Limited(x3), Limited(y3));
+  const bool sameRay = PixelRound(x3) == PixelRound(x4) && PixelRound(y3) == PixelRound(y4);
+  DrawArc(e, from,
+          sameRay ? 2 * std::numbers::pi
+                  : CounterClockwiseSweep(from, RayParameter(e, Limited(x4), Limited(y4))));
 }
 
 // Points to pixels at 96 dots per inch, as on the screen; on a solid brush's

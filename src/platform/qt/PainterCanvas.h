@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/ArcClip.h"
 
 class QPainter;
 
@@ -23,11 +25,16 @@ class PainterCanvas : public Canvas {
   void LineTo(int x, int y) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Curve(const std::vector<TracePoint>& points) override;
+  void EllipseAt(double x1, double y1, double x2, double y2) override;
+  void ArcAt(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) override;
   void TextOut(int x, int y, const std::string& text) override;
   void Draw(int x, int y, const Bitmap& bitmap) override;
 
  private:
   void UsePen();
+  void UseBrush();
+  void DrawArc(const EllipseShape& e, double from, double sweep);
 
   QPainter& painter_;
   int width_, height_;
